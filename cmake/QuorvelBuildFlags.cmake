@@ -1,0 +1,14 @@
+# Every target of the project links quorvel_build_flags, so warnings and floating-point
+# settings are stated once.
+add_library(quorvel_build_flags INTERFACE)
+target_compile_options(quorvel_build_flags INTERFACE
+  -Wall -Wextra -Wpedantic
+  # A fused multiply-add skips the rounding between product and sum and changes last bits.
+  -ffp-contract=off)
+target_include_directories(quorvel_build_flags INTERFACE ${PROJECT_SOURCE_DIR})
+
+if(QUORVEL_SANITIZE)
+  set(QUORVEL_SANITIZER_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  target_compile_options(quorvel_build_flags INTERFACE ${QUORVEL_SANITIZER_FLAGS})
+  target_link_options(quorvel_build_flags INTERFACE ${QUORVEL_SANITIZER_FLAGS})
+endif()

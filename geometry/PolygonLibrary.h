@@ -1,0 +1,54 @@
+// Polygon geometry: world points and closed vertex lists (the last entry repeats the first, so
+// High = size - 1 is the number of edges), the signed area and centroid, and the mapping of world
+// coordinates onto a picture's pixel grid. Failures are run-time errors or EPolygonError.
+#pragma once
+
+#include "geometry/VertexArray.h"
+#include "runtime/Errors.h"
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+namespace PolygonLibrary {
+
+struct TRealPoint {
+    double x;
+    double y;
+};
+
+inline TRealPoint RealPoint(double x, double y)
+{
+    return TRealPoint{x, y};
+}
+
+struct TPoint {
+    std::int32_t X;
+    std::int32_t Y;
+};
+
+using TRealPointArray = TVertexArray<TRealPoint>;
+using TPointArray = TVertexArray<TPoint>;
+
+class EPolygonError : public RunTime::Exception {
+public:
+    using RunTime::Exception::Exception;
+};
+
+// Area = half the shoelace sum, positive counterclockwise (world y up); Centroid = first moments
+// over 3 × twice the area. Area is written as soon as it is known, so it holds 0 after "Zero Area.".
+void PolygonCentroid(std::span<const TRealPoint> Polygon, double& Area, TRealPoint& Centroid);
+
+// Point i = (Round((x - xMin) × xScale), Round((y - yMin) × yScale)), no flip. Points is
+// replaced only on success.
+void ScaleRealPolygon(std::span<const TRealPoint> Polygon, TPointArray& Points, double xMin, double xScale,
+                      double yMin, double yScale);
+
+// Y := Height - Y for each point in order; on overflow the points before the failing one stay flipped.
+void FlipPolygonY(std::int32_t Height, std::span<TPoint> Points);
+
+// The pixel that ScaleRealPolygon followed by FlipPolygonY(Height) gives for P.
+TPoint ScaleRealPoint(const TRealPoint& P, std::int32_t Height, double xMin, double xScale, double yMin,
+                      double yScale);
+
+} // namespace PolygonLibrary

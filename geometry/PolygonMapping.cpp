@@ -1,0 +1,48 @@
+#include "geometry/PolygonLibrary.h"
+
+#include "runtime/IntegerMath.h"
+#include "runtime/Rounding.h"
+
+namespace PolygonLibrary {
+
+namespace {
+
+// The difference and the product stay extended (they cannot overflow there) and are rounded
+// straight to the integer.
+inline std::int32_t MapCoordinate(double Coordinate, double Origin, double Scale)
+{
+    return RunTime::RoundToInt32((static_cast<long double>(Coordinate) - Origin) * Scale);
+}
+
+} // namespace
+
+void ScaleRealPolygon(std::span<const TRealPoint> Polygon, TPointArray& Points, double xMin, double xScale,
+                      double yMin, double yScale)
+{
+    if (Polygon.size() > static_cast<std::size_t>(TPointArray::MaxIndex) + 1)
+        throw RunTime::ERangeError();
+    TPointArray Mapped(static_cast<std::int32_t>(Polygon.size()));
+    TPoint* Out = Mapped.data();
+    for (const TRealPoint& Vertex : Polygon) {
+        Out->X = MapCoordinate(Vertex.x, xMin, xScale);
+        Out->Y = MapCoordinate(Vertex.y, yMin, yScale);
+        ++Out;
+    }
+    Points = std::move(Mapped);
+}
+
+void FlipPolygonY(std::int32_t Height, std::span<TPoint> Points)
+{
+    for (TPoint& Point : Points)
+        Point.Y = RunTime::CheckedSub(Height, Point.Y);
+}
+
+TPoint ScaleRealPoint(const TRealPoint& P, std::int32_t Height, double xMin, double xScale, double yMin,
+                      double yScale)
+{
+    const std::int32_t X = MapCoordinate(P.x, xMin, xScale);
+    const std::int32_t Y = RunTime::CheckedSub(Height, MapCoordinate(P.y, yMin, yScale));
+    return TPoint{X, Y};
+}
+
+} // namespace PolygonLibrary

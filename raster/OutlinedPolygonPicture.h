@@ -1,0 +1,18 @@
+// The picture of a closed pixel outline: every cell Background, the one-cell outline through
+// Points (each segment leaves out its end cell) in Outline, then every cell reachable from (0, 0)
+// through edge neighbours without crossing the outline in Outside. Nothing is filled when (0, 0)
+// lies on the outline. Points may lie far outside the raster.
+#pragma once
+
+#include "geometry/PolygonLibrary.h"
+#include "raster/CellRaster.h"
+
+#include <cstdint>
+#include <span>
+
+namespace Raster {
+
+void PaintOutlinedPolygon(const TCellRaster<std::uint32_t>& Picture, std::span<const PolygonLibrary::TPoint> Points,
+                          std::uint32_t Background, std::uint32_t Outline, std::uint32_t Outside);
+
+} // namespace Raster

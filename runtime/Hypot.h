@@ -1,0 +1,9 @@
+// Length of a vector in extended precision, m × √(1 + (s/m)²) with m the larger and s the smaller
+// magnitude, the platform's formula (the scaling keeps the squares from overflowing).
+#pragma once
+
+namespace RunTime {
+
+long double Hypot(long double X, long double Y);
+
+} // namespace RunTime
