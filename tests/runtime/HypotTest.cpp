@@ -1,0 +1,44 @@
+#include "runtime/Hypot.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+struct THypotCase {
+    const char* Name;
+    long double X, Y, Expected;
+};
+
+class HypotRows : public ::testing::TestWithParam<THypotCase> {};
+
+TEST_P(HypotRows, IsExactWhereTheLengthIs)
+{
+    const THypotCase& Case = GetParam();
+    EXPECT_EQ(RunTime::Hypot(Case.X, Case.Y), Case.Expected);
+    EXPECT_EQ(RunTime::Hypot(Case.Y, Case.X), Case.Expected);
+    EXPECT_EQ(RunTime::Hypot(-Case.X, Case.Y), Case.Expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, HypotRows,
+    ::testing::Values(THypotCase{"ThreeFourFive", 3, 4, 5}, THypotCase{"ZeroVector", 0, 0, 0},
+                      THypotCase{"OneAxisOnly", -7.25L, 0, 7.25L},
+                      // The squares would overflow even the extended range; the scaled form does not.
+                      THypotCase{"ScaledPastTheSquareRange", 3e4000L, 4e4000L, 5e4000L}),
+    [](const auto& Info) { return Info.param.Name; });
+
+TEST(Hypot, AgreesWithTheLibraryToTheLastBitsOfTheExtendedFormat)
+{
+    // The triangle's sides: both forms are within an ulp or two of the true length, so they agree
+    // to 2^-61 relative.
+    const long double Sides[][2] = {{8.1 - 15.2, 8.0 - 290.1}, {15.2 - 440.7, 290.1 - 50.4}, {440.7 - 8.1, 50.4 - 8.0}};
+    for (const auto& Side : Sides) {
+        const long double Reference = std::hypot(Side[0], Side[1]);
+        const long double Difference = std::fabs(RunTime::Hypot(Side[0], Side[1]) - Reference);
+        EXPECT_LE(Difference, Reference * 0x1p-61L) << static_cast<double>(Reference);
+    }
+}
+
+} // namespace
