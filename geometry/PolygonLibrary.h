@@ -25,6 +25,8 @@ inline TRealPoint RealPoint(double x, double y)
 struct TPoint {
     std::int32_t X;
     std::int32_t Y;
+
+    friend bool operator==(const TPoint&, const TPoint&) = default;
 };
 
 using TRealPointArray = TVertexArray<TRealPoint>;

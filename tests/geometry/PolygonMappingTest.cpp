@@ -1,0 +1,182 @@
+#include "geometry/PolygonLibrary.h"
+
+#include "tests/support/ThrowsWithMessage.h"
+
+#include <limits>
+#include <vector>
+
+namespace PolygonLibrary {
+
+void PrintTo(const TPoint& P, std::ostream* Out)
+{
+    *Out << "(" << P.X << ", " << P.Y << ")";
+}
+
+} // namespace PolygonLibrary
+
+namespace {
+
+using PolygonLibrary::FlipPolygonY;
+using PolygonLibrary::ScaleRealPoint;
+using PolygonLibrary::ScaleRealPolygon;
+using PolygonLibrary::TPoint;
+using PolygonLibrary::TPointArray;
+using PolygonLibrary::TRealPoint;
+
+std::vector<TPoint> ToVector(const TPointArray& Points)
+{
+    const std::span<const TPoint> View = Points;
+    return {View.begin(), View.end()};
+}
+
+// The triangle's picture: 600 × 400 pixels for the window 0..450 by 0..300.
+const double PictureScale = 600.0 / 450.0;
+
+TEST(ScaleRealPolygon, MapsOntoThePictureAndFlipsWithItsHeight)
+{
+    EXPECT_EQ(PictureScale, 400.0 / 300.0);
+    EXPECT_EQ(PictureScale, 1.3333333333333333);
+    const std::vector<TRealPoint> Corners = {{0, 0}, {450, 300}, {8.1, 8}};
+    TPointArray Points;
+    ScaleRealPolygon(Corners, Points, 0, PictureScale, 0, PictureScale);
+    FlipPolygonY(400, Points);
+    EXPECT_EQ(ToVector(Points), (std::vector<TPoint>{{0, 400}, {600, 0}, {11, 389}}));
+}
+
+TEST(ScaleRealPolygon, LeavesTheRasterUnflipped)
+{
+    const std::vector<TRealPoint> Corners = {{0, 0}, {450, 300}};
+    TPointArray Points;
+    ScaleRealPolygon(Corners, Points, 0, 1024.0 / 450, 0, 1024.0 / 300);
+    EXPECT_EQ(ToVector(Points), (std::vector<TPoint>{{0, 0}, {1024, 1024}}));
+}
+
+TEST(ScaleRealPolygon, RoundsHalvesToEven)
+{
+    const std::vector<TRealPoint> Xs = {{0.5, 0}, {1.5, 0}, {2.5, 0}, {3.5, 0}, {-0.5, 0}, {-1.5, 0}, {-2.5, 0}};
+    TPointArray Points;
+    ScaleRealPolygon(Xs, Points, 0, 1, 0, 1);
+    std::vector<std::int32_t> Columns;
+    for (const TPoint& P : ToVector(Points))
+        Columns.push_back(P.X);
+    EXPECT_EQ(Columns, (std::vector<std::int32_t>{0, 2, 2, 4, 0, -2, -2}));
+}
+
+TEST(ScaleRealPolygon, KeepsTheDifferenceExtendedBeforeRounding)
+{
+    // 3.5 - 2^-60 is exact in extended precision and rounds to 3; rounded to double first it
+    // would be the tie 3.5 and go to 4.
+    const std::vector<TRealPoint> Vertex = {{3.5, 3.5}};
+    TPointArray Points;
+    ScaleRealPolygon(Vertex, Points, 0x1p-60, 1, 0, 1);
+    EXPECT_EQ(ToVector(Points).front(), (TPoint{3, 4}));
+}
+
+TEST(ScaleRealPolygon, EmptyListGivesAnEmptyArray)
+{
+    TPointArray Points(3);
+    ScaleRealPolygon({}, Points, 0, 1, 0, 1);
+    EXPECT_EQ(Points.size(), 0u);
+    EXPECT_NO_THROW(FlipPolygonY(400, Points));
+}
+
+TEST(ScaleRealPolygon, MapsTheLargestList)
+{
+    const std::vector<TRealPoint> Vertices(65537, TRealPoint{1, 2});
+    TPointArray Points;
+    ScaleRealPolygon(Vertices, Points, 0, 3, 0, 5);
+    ASSERT_EQ(Points.size(), 65537u);
+    EXPECT_EQ(Points[65536], (TPoint{3, 10}));
+}
+
+// A failing mapping hands nothing back: the caller's array keeps what it held.
+class ScaleRealPolygonFailure : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const std::vector<TRealPoint> Earlier = {{7, 9}};
+        ScaleRealPolygon(Earlier, Points, 0, 1, 0, 1);
+    }
+    void ExpectPointsUntouched() { EXPECT_EQ(ToVector(Points), (std::vector<TPoint>{{7, 9}})); }
+
+    TPointArray Points;
+};
+
+TEST_F(ScaleRealPolygonFailure, MoreThan65537EntriesIsARangeError)
+{
+    const std::vector<TRealPoint> Vertices(65538, TRealPoint{1, 2});
+    EXPECT_TRUE(ThrowsWithMessage<RunTime::ERangeError>([&] { ScaleRealPolygon(Vertices, Points, 0, 1, 0, 1); },
+                                                        "Range check error"));
+    ExpectPointsUntouched();
+}
+
+TEST_F(ScaleRealPolygonFailure, CoordinateOutside32BitsIsAnInvalidOperation)
+{
+    // The last vertex fails after storage for all of them was obtained; the sanitizer build
+    // shows that it is released.
+    const std::vector<TRealPoint> Vertices = {{1, 1}, {2, 2}, {3e9, 0}};
+    EXPECT_TRUE(ThrowsWithMessage<RunTime::EInvalidOp>([&] { ScaleRealPolygon(Vertices, Points, 0, 1, 0, 1); },
+                                                       "Invalid floating point operation"));
+    ExpectPointsUntouched();
+}
+
+TEST_F(ScaleRealPolygonFailure, NotANumberCoordinateIsAnInvalidOperation)
+{
+    const std::vector<TRealPoint> Vertices = {{1, std::numeric_limits<double>::quiet_NaN()}};
+    EXPECT_TRUE(ThrowsWithMessage<RunTime::EInvalidOp>([&] { ScaleRealPolygon(Vertices, Points, 0, 1, 0, 1); },
+                                                       "Invalid floating point operation"));
+    ExpectPointsUntouched();
+}
+
+TEST(FlipPolygonY, TwiceRestoresTheRows)
+{
+    TPointArray Points;
+    const std::vector<TRealPoint> Vertices = {{1, -5}, {2, 0}, {3, 400}, {4, 1e9}};
+    ScaleRealPolygon(Vertices, Points, 0, 1, 0, 1);
+    const std::vector<TPoint> Before = ToVector(Points);
+    FlipPolygonY(400, Points);
+    EXPECT_EQ(ToVector(Points), (std::vector<TPoint>{{1, 405}, {2, 400}, {3, 0}, {4, 400 - 1000000000}}));
+    FlipPolygonY(400, Points);
+    EXPECT_EQ(ToVector(Points), Before);
+}
+
+TEST(FlipPolygonY, OverflowStopsAtTheFailingPoint)
+{
+    std::vector<TPoint> Points = {{1, 0}, {2, -1}, {3, 5}};
+    EXPECT_TRUE(ThrowsWithMessage<RunTime::EIntOverflow>(
+        [&] { FlipPolygonY(std::numeric_limits<std::int32_t>::max(), Points); }, "Integer overflow"));
+    EXPECT_EQ(Points, (std::vector<TPoint>{{1, std::numeric_limits<std::int32_t>::max()}, {2, -1}, {3, 5}}));
+}
+
+TEST(ScaleRealPoint, AgreesWithMappingAndFlippingTheList)
+{
+    const std::vector<TRealPoint> Vertices = {{8.1, 8},    {15.2, 290.1}, {440.7, 50.4}, {154.66666666666669, 116.16666666666669},
+                                              {0.375, 0.375}, {-3.75, 1e6}, {450, 300}};
+    const double Scales[][2] = {{PictureScale, PictureScale}, {30, 400.0 / 15}, {8, 2}};
+    for (const auto& Scale : Scales) {
+        TPointArray Points;
+        ScaleRealPolygon(Vertices, Points, -0.25, Scale[0], 25, Scale[1]);
+        FlipPolygonY(400, Points);
+        for (std::size_t i = 0; i < Vertices.size(); ++i)
+            EXPECT_EQ(ScaleRealPoint(Vertices[i], 400, -0.25, Scale[0], 25, Scale[1]), Points[i]) << "vertex " << i;
+    }
+}
+
+TEST(ScaleRealPoint, GivesTheOctagonsCentroidPixel)
+{
+    EXPECT_EQ(ScaleRealPoint({55, 60}, 400, 0, 600 / 112.5, 25, 400.0 / 75), (TPoint{293, 213}));
+}
+
+TEST(ScaleRealPoint, FlipOutside32BitsIsAnIntegerOverflow)
+{
+    EXPECT_TRUE(ThrowsWithMessage<RunTime::EIntOverflow>(
+        [] { ScaleRealPoint({0, -2e9}, 2000000000, 0, 1, 0, 1); }, "Integer overflow"));
+}
+
+TEST(ScaleRealPoint, CoordinateOutside32BitsIsAnInvalidOperation)
+{
+    EXPECT_TRUE(ThrowsWithMessage<RunTime::EInvalidOp>([] { ScaleRealPoint({3e9, 0}, 400, 0, 1, 0, 1); },
+                                                       "Invalid floating point operation"));
+}
+
+} // namespace

@@ -1,0 +1,91 @@
+#include "geometry/PolygonLibrary.h"
+
+#include "tests/support/ThrowsWithMessage.h"
+
+#include <array>
+#include <fstream>
+#include <limits>
+
+namespace {
+
+using PolygonLibrary::TPointArray;
+using PolygonLibrary::TRealPoint;
+using PolygonLibrary::TRealPointArray;
+
+TEST(VertexArray, HoldsExactlyTheEntriesAskedFor)
+{
+    TRealPointArray Empty;
+    EXPECT_EQ(Empty.size(), 0u);
+    EXPECT_EQ(TRealPointArray(-5).size(), 0u);
+
+    TRealPointArray Vertices(12);
+    ASSERT_EQ(Vertices.size(), 12u);
+    Vertices[11] = PolygonLibrary::RealPoint(0.1, 0.1);
+    const std::span<const TRealPoint> View = Vertices;
+    EXPECT_EQ(View.size(), 12u);
+    EXPECT_EQ(View[11].x, 0.1);
+}
+
+TEST(VertexArray, IndexBeyondTheStorageOrBeyond65536IsARangeError)
+{
+    TRealPointArray Vertices(65540);
+    EXPECT_NO_THROW((Vertices[65536] = TRealPoint{1, 1}));
+    EXPECT_TRUE(ThrowsWithMessage<RunTime::ERangeError>([&] { Vertices[65537] = TRealPoint{1, 1}; }, "Range check error"));
+    EXPECT_TRUE(ThrowsWithMessage<RunTime::ERangeError>([&] { Vertices[-1]; }, "Range check error"));
+
+    TPointArray Points(4);
+    EXPECT_TRUE(ThrowsWithMessage<RunTime::ERangeError>([&] { Points[4]; }, "Range check error"));
+}
+
+TEST(VertexArray, HandingOnMoreThan65537EntriesIsARangeError)
+{
+    const TRealPointArray Largest(65537);
+    EXPECT_EQ(std::span<const TRealPoint>(Largest).size(), 65537u);
+    const TRealPointArray TooLarge(65538);
+    EXPECT_TRUE(ThrowsWithMessage<RunTime::ERangeError>([&] { std::span<const TRealPoint> View = TooLarge; (void)View; },
+                                                        "Range check error"));
+}
+
+TEST(VertexArray, MovingHandsOverTheStorage)
+{
+    TPointArray Source(3);
+    Source[2] = PolygonLibrary::TPoint{5, 6};
+    TPointArray Target(7);
+    Target = std::move(Source);
+    EXPECT_EQ(Target.size(), 3u);
+    EXPECT_EQ(Target[2].Y, 6);
+    EXPECT_EQ(Source.size(), 0u);
+}
+
+TEST(VertexArray, StorageThatCannotBeObtainedIsOutOfMemory)
+{
+    // 2^31 entries of a megabyte each exceed any address space.
+    using THugeEntry = std::array<char, 1 << 20>;
+    EXPECT_TRUE(ThrowsWithMessage<RunTime::EOutOfMemory>(
+        [] { PolygonLibrary::TVertexArray<THugeEntry> Huge(std::numeric_limits<std::int32_t>::max()); }, "Out of memory"));
+}
+
+long ResidentPages()
+{
+    long Size = 0;
+    long Resident = 0;
+    std::ifstream("/proc/self/statm") >> Size >> Resident;
+    return Resident;
+}
+
+TEST(VertexArray, TwoGigabytesAreReservedWithoutBeingTouched)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's allocator maps its own bookkeeping for large blocks";
+#endif
+    const long Before = ResidentPages();
+    // The largest list the circle can ask for: 134217727 entries of 16 bytes, 2^31 - 16 bytes.
+    TRealPointArray Vertices(134217727);
+    Vertices[0] = TRealPoint{1, 0};
+    Vertices[65536] = TRealPoint{1, 0};
+    EXPECT_TRUE(ThrowsWithMessage<RunTime::ERangeError>([&] { Vertices[65537] = TRealPoint{1, 0}; }, "Range check error"));
+    // Touching the block would make half a million pages resident; a few are the two entries written.
+    EXPECT_LT(ResidentPages() - Before, 1024);
+}
+
+} // namespace
