@@ -1,0 +1,14 @@
+// The outside of an outline: every cell reachable from cell (0, 0) through its four edge
+// neighbours without entering an outline cell or leaving the raster. An 8-connected outline is
+// never crossed, since no step goes across a corner. Nothing is reached when (0, 0) lies on the
+// outline.
+#pragma once
+
+#include "raster/BitRaster.h"
+
+namespace Raster {
+
+// Outside has the size of Outline and starts clear; it receives the reached cells.
+void FillOutside(const TBitRaster& Outline, TBitRaster& Outside);
+
+} // namespace Raster

@@ -1,0 +1,94 @@
+#include "raster/PixelCountArea.h"
+
+#include "raster/BitRaster.h"
+#include "raster/OutsideFill.h"
+#include "raster/Polyline.h"
+#include "runtime/Errors.h"
+#include "runtime/FloatFaults.h"
+#include "runtime/IntegerMath.h"
+#include "runtime/Rounding.h"
+
+#include <cmath>
+#include <iterator>
+#include <limits>
+
+namespace RasterArea {
+
+namespace {
+
+// The count pass reads a row through a view of columns 0 to 32767.
+constexpr std::int32_t MaxWidth = 32768;
+
+// An ordered comparison with a NaN is an invalid operation, not a false.
+bool NotPositive(double Range)
+{
+    if (std::isnan(Range))
+        RunTime::RaiseInvalidOp();
+    return Range <= 0;
+}
+
+// The cell counts as 32-bit counters would hold them, incremented once per cell.
+std::int32_t CheckedCount(std::int64_t Count)
+{
+    if (Count > std::numeric_limits<std::int32_t>::max())
+        RunTime::RaiseIntOverflow();
+    return static_cast<std::int32_t>(Count);
+}
+
+} // namespace
+
+double PixelCountArea(std::int32_t Width, std::int32_t Height, double xMin, double xMax, double yMin, double yMax,
+                      std::span<const PolygonLibrary::TRealPoint> Polygon, double Fraction)
+{
+    double xRange;
+    double yRange;
+    {
+        const RunTime::TFloatFaultWatch Watch(xMin, xMax, yMin, yMax);
+        xRange = xMax - xMin;
+        yRange = yMax - yMin;
+        Watch.Raise();
+    }
+    if (Width <= 0 || Height <= 0 || NotPositive(xRange) || NotPositive(yRange))
+        return -1.0;
+    if (std::ssize(Polygon) - 1 <= 0)
+        return 0.0;
+
+    // Bit rasters stand for the byte cells: outline bit set = 0, outside bit set = 2, neither = 1.
+    Raster::TBitRaster Outline(Width, Height);
+    Raster::TBitRaster Outside(Width, Height);
+    {
+        double xScale;
+        double yScale;
+        {
+            const RunTime::TFloatFaultWatch Watch(xRange, yRange);
+            xScale = Width / xRange;
+            yScale = Height / yRange;
+            Watch.Raise(xScale, yScale);
+        }
+        PolygonLibrary::TPointArray Points;
+        PolygonLibrary::ScaleRealPolygon(Polygon, Points, xMin, xScale, yMin, yScale);
+        Raster::DrawPolyline(Outline, Points);
+    }
+    Raster::FillOutside(Outline, Outside);
+
+    if (Width > MaxWidth)
+        throw RunTime::ERangeError();
+    const std::int64_t OutlineCells = Outline.CountSet();
+    const std::int64_t OutsideCells = Outside.CountSet();
+    const std::int64_t AllCells = std::int64_t{Width} * Height;
+    const std::int32_t CountOf0 = CheckedCount(OutlineCells);
+    const std::int32_t CountOf1 = CheckedCount(AllCells - OutlineCells - OutsideCells);
+    CheckedCount(OutsideCells);
+
+    const std::int32_t Pixels =
+        RunTime::CheckedAdd(RunTime::RoundToInt32(static_cast<long double>(CountOf0) * Fraction), CountOf1);
+    const std::int32_t Cells = RunTime::CheckedMul(Width, Height);
+
+    const RunTime::TFloatFaultWatch Watch(xRange, yRange);
+    double Result = static_cast<double>((static_cast<long double>(xRange) * yRange) *
+                                        (static_cast<long double>(Pixels) / Cells));
+    Watch.Raise(Result);
+    return Result;
+}
+
+} // namespace RasterArea

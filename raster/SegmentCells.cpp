@@ -1,0 +1,94 @@
+#include "raster/SegmentCells.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace Raster {
+
+namespace {
+
+// Coordinates span 2^32, so the products of a delta with a step or an offset need 65 bits.
+__extension__ typedef unsigned __int128 TUInt128;
+
+// The first step whose minor offset reaches Offset (1 <= Offset <= Minor):
+// 2 × i × Minor + Major >= 2 × Offset × Major.
+std::int64_t FirstStepWithOffset(std::int64_t Offset, std::int64_t Major, std::int64_t Minor)
+{
+    const TUInt128 Numerator = static_cast<TUInt128>(2 * Offset - 1) * static_cast<std::uint64_t>(Major);
+    const TUInt128 Denominator = 2 * static_cast<TUInt128>(Minor);
+    return static_cast<std::int64_t>((Numerator + Denominator - 1) / Denominator);
+}
+
+// The last step whose minor offset is at most Offset (0 <= Offset < Minor):
+// 2 × i × Minor + Major < 2 × (Offset + 1) × Major.
+std::int64_t LastStepWithOffset(std::int64_t Offset, std::int64_t Major, std::int64_t Minor)
+{
+    const TUInt128 Numerator = static_cast<TUInt128>(2 * Offset + 1) * static_cast<std::uint64_t>(Major) - 1;
+    return static_cast<std::int64_t>(Numerator / (2 * static_cast<TUInt128>(Minor)));
+}
+
+} // namespace
+
+TSegmentSteps ClipSegment(PolygonLibrary::TPoint From, PolygonLibrary::TPoint To, std::int32_t Width,
+                          std::int32_t Height)
+{
+    const std::int64_t dx = std::int64_t{To.X} - From.X;
+    const std::int64_t dy = std::int64_t{To.Y} - From.Y;
+    TSegmentSteps Steps{};
+    Steps.XMajor = std::abs(dx) >= std::abs(dy);
+    const std::int64_t MajorDelta = Steps.XMajor ? dx : dy;
+    const std::int64_t MinorDelta = Steps.XMajor ? dy : dx;
+    const std::int64_t Major = std::abs(MajorDelta);
+    const std::int64_t Minor = std::abs(MinorDelta);
+    if (Major == 0)
+        return Steps;
+    Steps.MajorStep = MajorDelta < 0 ? -1 : 1;
+    Steps.MinorStep = MinorDelta < 0 ? -1 : 1;
+    const std::int64_t Major0 = Steps.XMajor ? From.X : From.Y;
+    const std::int64_t Minor0 = Steps.XMajor ? From.Y : From.X;
+    const std::int64_t MajorCells = Steps.XMajor ? Width : Height;
+    const std::int64_t MinorCells = Steps.XMajor ? Height : Width;
+
+    std::int64_t First = 0;
+    std::int64_t Last = Major - 1;
+    if (Steps.MajorStep > 0) {
+        First = std::max(First, -Major0);
+        Last = std::min(Last, MajorCells - 1 - Major0);
+    } else {
+        First = std::max(First, Major0 - (MajorCells - 1));
+        Last = std::min(Last, Major0);
+    }
+    // The minor offset grows from 0 to at most Minor; the raster admits LowOffset to HighOffset.
+    const std::int64_t LowOffset = Steps.MinorStep > 0 ? -Minor0 : Minor0 - (MinorCells - 1);
+    const std::int64_t HighOffset = Steps.MinorStep > 0 ? MinorCells - 1 - Minor0 : Minor0;
+    if (HighOffset < 0 || LowOffset > Minor)
+        return Steps;
+    if (LowOffset > 0)
+        First = std::max(First, FirstStepWithOffset(LowOffset, Major, Minor));
+    if (HighOffset < Minor)
+        Last = std::min(Last, LastStepWithOffset(HighOffset, Major, Minor));
+    if (First > Last)
+        return Steps;
+
+    Steps.Count = Last - First + 1;
+    Steps.TwiceMinor = 2 * Minor;
+    Steps.TwiceMajor = 2 * Major;
+    std::int64_t Offset = 0;
+    Steps.Error = Major;
+    if (First > 0) {
+        // First < Major <= 2^32 - 1 and Minor <= Major, so the product fits 64 bits.
+        const std::uint64_t Product = static_cast<std::uint64_t>(First) * static_cast<std::uint64_t>(Minor);
+        const std::int64_t Remainder = static_cast<std::int64_t>(Product % static_cast<std::uint64_t>(Major));
+        Offset = static_cast<std::int64_t>(Product / static_cast<std::uint64_t>(Major));
+        Steps.Error = 2 * Remainder + Major;
+        if (Steps.Error >= Steps.TwiceMajor) {
+            Steps.Error -= Steps.TwiceMajor;
+            ++Offset;
+        }
+    }
+    Steps.Major = Major0 + Steps.MajorStep * First;
+    Steps.Minor = Minor0 + Steps.MinorStep * Offset;
+    return Steps;
+}
+
+} // namespace Raster

@@ -1,0 +1,16 @@
+#include "raster/WordBuffer.h"
+
+#include "runtime/Errors.h"
+
+namespace Raster {
+
+TWordBuffer::TWordBuffer(std::size_t Count)
+{
+    if (Count == 0)
+        return;
+    FWords.reset(static_cast<std::uint64_t*>(std::calloc(Count, sizeof(std::uint64_t))));
+    if (!FWords)
+        throw RunTime::EOutOfMemory();
+}
+
+} // namespace Raster

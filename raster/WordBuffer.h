@@ -1,0 +1,26 @@
+// Zero-filled storage of 64-bit words for the bit rasters and their working sets. Large requests
+// come from calloc as fresh zero pages, so a raster that is never touched costs no writes.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+
+namespace Raster {
+
+class TWordBuffer {
+public:
+    // Count == 0 obtains nothing; a request the allocator refuses raises EOutOfMemory.
+    explicit TWordBuffer(std::size_t Count);
+
+    std::uint64_t* data() const noexcept { return FWords.get(); }
+
+private:
+    struct TFree {
+        void operator()(std::uint64_t* Words) const noexcept { std::free(Words); }
+    };
+    std::unique_ptr<std::uint64_t[], TFree> FWords;
+};
+
+} // namespace Raster
