@@ -1,0 +1,64 @@
+#include "app/Application.h"
+
+#include <QFileInfo>
+#include <QPointer>
+
+TApplication* Application = nullptr;
+
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
+{
+    Application = this;
+}
+
+TApplication::~TApplication()
+{
+    // The forms go first, while Application still refers to this object.
+    FForms.clear();
+    Application = nullptr;
+}
+
+void TApplication::Initialize()
+{
+    FTitle = QFileInfo(applicationFilePath()).completeBaseName();
+}
+
+void TApplication::Run()
+{
+    if (FMainForm != nullptr)
+        FMainForm->show();
+    exec();
+}
+
+void TApplication::HandleException(const std::exception& Error)
+{
+    ShowException(Error);
+}
+
+void TApplication::ShowException(const std::exception& Error)
+{
+    // With no window manager nobody reactivates the window that was active before the box, so
+    // the box does it itself; the window's focus widget then gets the keyboard focus back.
+    const QPointer<QWidget> PreviousWindow = activeWindow();
+    const QPointer<QWidget> PreviousFocus = PreviousWindow ? PreviousWindow->focusWidget() : nullptr;
+
+    QMessageBox Box(QMessageBox::Critical, FTitle, ErrorBoxText(QString::fromUtf8(Error.what())), QMessageBox::Ok);
+    Box.setObjectName(QStringLiteral("ErrorBox"));
+    Box.setWindowModality(Qt::ApplicationModal);
+    Box.setDefaultButton(QMessageBox::Ok);
+    Box.setEscapeButton(QMessageBox::Ok);
+    emit ErrorBoxOpening(&Box);
+    Box.exec();
+
+    if (PreviousWindow) {
+        PreviousWindow->activateWindow();
+        if (PreviousFocus)
+            PreviousFocus->setFocus(Qt::ActiveWindowFocusReason);
+    }
+}
+
+QString ErrorBoxText(const QString& Message)
+{
+    if (!Message.isEmpty() && Message.back() > u'.')
+        return Message + u'.';
+    return Message;
+}

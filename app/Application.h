@@ -1,0 +1,60 @@
+// The application object: Qt's application plus what the program needs of it: creating the
+// main window, running the event loop, and the standard error box that shows every error
+// escaping an event handler before the program goes on with the next event.
+#pragma once
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QString>
+
+#include <exception>
+#include <memory>
+#include <vector>
+
+class TApplication : public QApplication {
+    Q_OBJECT
+
+public:
+    TApplication(int& argc, char** argv);
+    ~TApplication() override;
+
+    TApplication(const TApplication&) = delete;
+    TApplication& operator=(const TApplication&) = delete;
+
+    void Initialize();
+
+    // The first form created is the main window; the application object owns every form.
+    template <typename TForm>
+    void CreateForm(TForm*& Reference)
+    {
+        auto Form = std::make_unique<TForm>();
+        Reference = Form.get();
+        if (FMainForm == nullptr)
+            FMainForm = Form.get();
+        FForms.push_back(std::move(Form));
+    }
+
+    // Shows the main window and processes events until it is closed.
+    void Run();
+
+    void HandleException(const std::exception& Error);
+    void ShowException(const std::exception& Error);
+
+    // The program file's name without its directory and extension.
+    const QString& Title() const { return FTitle; }
+
+signals:
+    // The error box is about to run modally; a receiver may read it and close it.
+    void ErrorBoxOpening(QMessageBox* Box);
+
+private:
+    QString FTitle;
+    QWidget* FMainForm = nullptr;
+    std::vector<std::unique_ptr<QWidget>> FForms;
+};
+
+extern TApplication* Application;
+
+// The error box's text: the message, with a full stop appended when its last character comes
+// after "." in character code order, so "Zero Area." keeps its single stop.
+QString ErrorBoxText(const QString& Message);

@@ -1,0 +1,128 @@
+#include "screen/FormPolygonQuorvel.h"
+
+#include "screen/HandlerGuard.h"
+#include "screen/Image.h"
+#include "screen/Label.h"
+#include "screen/SpeedButton.h"
+#include "screen/SpinEdit.h"
+#include "screen/WindowFont.h"
+
+#include <QButtonGroup>
+#include <QGuiApplication>
+#include <QScreen>
+
+TFormPolygonQuorvel* FormPolygonQuorvel = nullptr;
+
+namespace {
+
+constexpr QColor clBlue(0, 0, 255);
+
+// Positions are in the parent's coordinates, as the layout gives them.
+QFrame* CreatePanel(QWidget* Parent, int Left, int Top, int Width, int Height)
+{
+    auto* Panel = new QFrame(Parent);
+    Panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Panel->setGeometry(Left, Top, Width, Height);
+    return Panel;
+}
+
+TLabel* CreateLabel(QWidget* Parent, const QString& Caption, int EdgeX, int Top, const QFont& Font,
+                    TLabel::TAlignment Alignment = TLabel::TAlignment::LeftJustify)
+{
+    auto* Label = new TLabel(Parent, Caption, EdgeX, Top, Alignment);
+    Label->setFont(Font);
+    return Label;
+}
+
+template <typename TWidget>
+TWidget* Named(const char* Name, TWidget* Widget)
+{
+    Widget->setObjectName(QLatin1StringView(Name));
+    return Widget;
+}
+
+void SetTextColour(QWidget* Widget, const QColor& Colour)
+{
+    QPalette Palette = Widget->palette();
+    Palette.setColor(QPalette::WindowText, Colour);
+    Widget->setPalette(Palette);
+}
+
+void CentreOnScreen(QWidget* Window)
+{
+    // Placed by hand: with no window manager nobody else would centre the window.
+    const QRect Screen = QGuiApplication::primaryScreen()->availableGeometry();
+    Window->move(Screen.center() - Window->rect().center());
+}
+
+} // namespace
+
+TFormPolygonQuorvel::TFormPolygonQuorvel()
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+{
+    setWindowTitle(QStringLiteral("Polygon Quorvel"));
+    setFont(WindowFont(11));
+    setFixedSize(792, 477);
+    CreateControls();
+    ConnectEvents();
+    CentreOnScreen(this);
+    RunGuarded([this] { FormCreate(this); });
+}
+
+void TFormPolygonQuorvel::CreateControls()
+{
+    const QFont Regular13 = WindowFont(13);
+    const QFont Bold13 = WindowFont(13, true);
+    const QFont Regular19 = WindowFont(19);
+    const QString AreaPlaceholder = QStringLiteral("Area = xxxxx units\u00b2");
+    using enum TLabel::TAlignment;
+
+    LabelMethod1Area = Named("LabelMethod1Area", CreateLabel(this, AreaPlaceholder, 3, 303, Regular13));
+    LabelOrder = Named("LabelOrder", CreateLabel(this, QStringLiteral("Order"), 3, 323, Regular13));
+    LabelCentroid = Named("LabelCentroid", CreateLabel(this, QStringLiteral("+"), 2, 342, WindowFont(16, true)));
+    SetTextColour(LabelCentroid, clBlue);
+    LabelCentroid->setBackgroundRole(QPalette::Button);
+    // A button-face background would otherwise switch the text to the button text colour.
+    LabelCentroid->setForegroundRole(QPalette::WindowText);
+    LabelCentroid->setAutoFillBackground(true);
+    Label3 = Named("Label3", CreateLabel(this, QStringLiteral(" = centroid"), 15, 343, Regular13));
+    LabelMethod1 = Named("LabelMethod1", CreateLabel(this, QStringLiteral("Method 1"), 3, 288, Bold13));
+    LabelMethod2 = Named("LabelMethod2", CreateLabel(this, QStringLiteral("Method 2"), 3, 378, Bold13));
+    LabelMethod3 = Named("LabelMethod3", CreateLabel(this, QStringLiteral("Heron's Formula"), 3, 428, Bold13));
+    LabelMethod3->setVisible(false);
+    LabelMethod3Area = Named("LabelMethod3Area", CreateLabel(this, AreaPlaceholder, 3, 443, Regular13));
+    LabelMethod3Area->setVisible(false);
+    LabelMethod2Area = Named("LabelMethod2Area", CreateLabel(this, AreaPlaceholder, 3, 393, Regular13));
+    Label5 = Named("Label5", CreateLabel(this, QStringLiteral("Area Calculations"), 3, 259, Bold13));
+    SetTextColour(Label5, clBlue);
+
+    PanelButton = Named("PanelButton", CreatePanel(this, 5, 6, 120, 219));
+    SpeedButtonOctagon = Named("SpeedButtonOctagon", new TSpeedButton(PanelButton, QStringLiteral("Convex  Octagon"), 10, 39));
+    SpeedButtonNonConvexPolygon1 = Named("SpeedButtonNonConvexPolygon1", new TSpeedButton(PanelButton, QStringLiteral("Non-Convex 1"), 10, 154));
+    SpeedButtonNonConvexPolygon2 = Named("SpeedButtonNonConvexPolygon2", new TSpeedButton(PanelButton, QStringLiteral("Non-Convex  2"), 10, 182));
+    SpeedButtonCircle = Named("SpeedButtonCircle", new TSpeedButton(PanelButton, QStringLiteral("Circle Approx"), 10, 101));
+    Label4 = Named("Label4", CreateLabel(PanelButton, QStringLiteral("-agon"), 67, 77, Regular13));
+    SpeedButtonTriangle = Named("SpeedButtonTriangle", new TSpeedButton(PanelButton, QStringLiteral("Scalene Triangle"), 10, 4));
+    SpinEditN = Named("SpinEditN", new TSpinEdit(PanelButton, QStringLiteral("50"), 22, 74));
+    SpinEditN->setAccessibleName(QStringLiteral("Number of corners of the circle approximation"));
+    SpinEditN->setEnabled(false);
+
+    auto* ShapeButtons = new QButtonGroup(PanelButton);
+    ShapeButtons->setExclusive(true);
+    for (TSpeedButton* Button : {SpeedButtonTriangle, SpeedButtonOctagon, SpeedButtonCircle,
+                                 SpeedButtonNonConvexPolygon1, SpeedButtonNonConvexPolygon2})
+        ShapeButtons->addButton(Button);
+    SpeedButtonTriangle->setChecked(true);
+
+    PanelDisplay = Named("PanelDisplay", CreatePanel(this, 135, 4, 655, 469));
+    Label2 = Named("Label2", CreateLabel(PanelDisplay, QStringLiteral("Y"), 19, 213, Regular19));
+    // Right-aligned labels are placed by their right edges: left + width of the layout.
+    LabelyMax = Named("LabelyMax", new TLabel(PanelDisplay, QStringLiteral("yMax"), 21 + 25, 31, RightJustify));
+    ImageArea = Named("ImageArea", new TImage(PanelDisplay, 47, 35, 600, 400));
+    ImageArea->setAccessibleName(QStringLiteral("Shape picture"));
+    LabelyMin = Named("LabelyMin", new TLabel(PanelDisplay, QStringLiteral("yMin"), 21 + 22, 423, RightJustify));
+    LabelxMin = Named("LabelxMin", new TLabel(PanelDisplay, QStringLiteral("xMin"), 49, 444));
+    LabelxMax = Named("LabelxMax", new TLabel(PanelDisplay, QStringLiteral("xMax"), 626 + 25, 444, RightJustify));
+    Label1 = Named("Label1", CreateLabel(PanelDisplay, QStringLiteral("X"), 345, 438, Regular19));
+}

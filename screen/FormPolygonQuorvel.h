@@ -1,0 +1,72 @@
+// The main window: five shape buttons, the N field, the picture and the report labels. A click
+// builds or picks a shape and its view window (ShapeHandlers.cpp), DisplayPolygon computes both
+// areas, the centroid and the picture and writes every control at once at its end, so a failing
+// display leaves the window as it was. Errors travel out of the handlers to the error box.
+#pragma once
+
+#include "geometry/PolygonLibrary.h"
+
+#include <QFrame>
+#include <QWidget>
+
+#include <cstdint>
+#include <span>
+
+class TImage;
+class TLabel;
+class TSpeedButton;
+class TSpinEdit;
+
+class TFormPolygonQuorvel : public QWidget {
+    Q_OBJECT
+
+public:
+    TFormPolygonQuorvel();
+
+    QFrame* PanelButton;
+    TSpeedButton* SpeedButtonOctagon;
+    TSpeedButton* SpeedButtonNonConvexPolygon1;
+    TLabel* LabelMethod1Area;
+    TLabel* LabelOrder;
+    TLabel* LabelCentroid;
+    TLabel* Label3;
+    QFrame* PanelDisplay;
+    TLabel* Label2;
+    TLabel* LabelyMax;
+    TImage* ImageArea;
+    TLabel* LabelyMin;
+    TLabel* LabelxMin;
+    TLabel* LabelxMax;
+    TLabel* Label1;
+    TSpeedButton* SpeedButtonNonConvexPolygon2;
+    TSpinEdit* SpinEditN;
+    TLabel* LabelMethod1;
+    TLabel* LabelMethod2;
+    TSpeedButton* SpeedButtonCircle;
+    TLabel* Label4;
+    TSpeedButton* SpeedButtonTriangle;
+    TLabel* LabelMethod3;
+    TLabel* LabelMethod3Area;
+    TLabel* LabelMethod2Area;
+    TLabel* Label5;
+
+    void SpeedButtonOctagonClick(QObject* Sender);
+    void SpeedButtonNonConvexPolygon1Click(QObject* Sender);
+    void SpeedButtonNonConvexPolygon2Click(QObject* Sender);
+    void FormCreate(QObject* Sender);
+    void SpeedButtonTriangleClick(QObject* Sender);
+    void SpeedButtonCircleClick(QObject* Sender);
+
+    // Polygon is a closed vertex list (its last entry repeats the first); xMin < xMax and
+    // yMin < yMax are the world coordinates at the picture's edges.
+    void DisplayPolygon(std::span<const PolygonLibrary::TRealPoint> Polygon, double xMin, double xMax, double yMin,
+                        double yMax, std::int32_t Decimals);
+
+private:
+    void CreateControls();
+    void ConnectEvents();
+    void DisplayCircle();
+};
+
+// The one main window, owned by the application object.
+extern TFormPolygonQuorvel* FormPolygonQuorvel;

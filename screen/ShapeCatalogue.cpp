@@ -1,0 +1,140 @@
+#include "screen/ShapeCatalogue.h"
+
+#include "runtime/FloatFaults.h"
+#include "runtime/Hypot.h"
+#include "runtime/IntegerMath.h"
+
+#include <cmath>
+
+namespace ShapeCatalogue {
+
+using PolygonLibrary::RealPoint;
+using PolygonLibrary::TRealPointArray;
+
+const std::array<TRealPoint, 4> ScaleneTriangle{{{8.1, 8.0}, {15.2, 290.1}, {440.7, 50.4}, {8.1, 8.0}}};
+
+const std::array<TRealPoint, 9> ConvexOctagon{
+    {{25, 70}, {45, 90}, {65, 90}, {85, 70}, {85, 50}, {65, 30}, {45, 30}, {25, 50}, {25, 70}}};
+
+const std::array<TRealPoint, 25> NonConvexPolygon2{{{0.625, 13.75},  {0.9375, 2.5},  {1.25, 0.9375},
+                                                    {18.75, 0.625},  {12.5, 0.9375}, {1.5625, 2.5},
+                                                    {1.25, 10.625},  {1.875, 8.75},  {6.25, 5.625},
+                                                    {9.375, 2.5},    {11.25, 2.5},   {15.625, 1.875},
+                                                    {18.75, 13.4375}, {9.375, 8.75}, {11.25, 3.125},
+                                                    {5.0, 9.375},    {7.5, 9.375},   {7.8125, 6.875},
+                                                    {9.375, 7.5},    {7.5, 10.625},  {6.875, 10.625},
+                                                    {6.25, 12.5},    {4.375, 11.25}, {3.75, 13.75},
+                                                    {0.625, 13.75}}};
+
+namespace {
+
+// 0 + (W × Height) / H: the integer product is checked, the quotient and the sum are extended
+// and only the sum is rounded to double. H = 0 raises the division fault here.
+double AspectWidth(std::int32_t W, std::int32_t WorldHeight, std::int32_t H)
+{
+    long double Product = RunTime::CheckedMul(W, WorldHeight);
+    long double PictureHeight = H;
+    const RunTime::TFloatFaultWatch Watch(Product, PictureHeight);
+    double Width = static_cast<double>(0.0L + Product / PictureHeight);
+    Watch.Raise(Width);
+    return Width;
+}
+
+} // namespace
+
+TViewWindow TriangleWindow(std::int32_t W, std::int32_t H)
+{
+    return {0, AspectWidth(W, 300, H), 0, 300};
+}
+
+TViewWindow OctagonWindow(std::int32_t W, std::int32_t H)
+{
+    return {0, AspectWidth(W, 75, H), 25, 100};
+}
+
+TViewWindow CircleWindow(std::int32_t W, std::int32_t H)
+{
+    long double PictureWidth = W;
+    long double PictureHeight = H;
+    const RunTime::TFloatFaultWatch Watch(PictureWidth, PictureHeight);
+    double Ratio = static_cast<double>(PictureWidth / PictureHeight);
+    Watch.Raise(Ratio);
+    // The products are exact in extended precision and rounded once to double:
+    // 1.5 × 1.05 lies halfway between two doubles and rounds to -1.5750000000000002.
+    const double xMin = static_cast<double>(static_cast<long double>(Ratio) * -1.05);
+    const double xMax = static_cast<double>(static_cast<long double>(Ratio) * 1.05);
+    return {xMin, xMax, -1.05, 1.05};
+}
+
+TViewWindow NonConvexPolygon1Window(std::int32_t W, std::int32_t H)
+{
+    long double PictureWidth = W;
+    long double PictureHeight = H;
+    const RunTime::TFloatFaultWatch Watch(PictureWidth, PictureHeight);
+    double xMax = static_cast<double>(PictureWidth / PictureHeight - 0.25L);
+    Watch.Raise(xMax);
+    return {-0.25, xMax, 0, 1};
+}
+
+TViewWindow NonConvexPolygon2Window()
+{
+    return {0, 20, 0, 15};
+}
+
+TRealPointArray BuildNonConvexPolygon1()
+{
+    TRealPointArray Polygon(12);
+    Polygon[0] = RealPoint(0.1, 0.1);
+    Polygon[1] = RealPoint(0.2, 0.1);
+    Polygon[2] = RealPoint(0.2, 0.2);
+    Polygon[3] = RealPoint(0.4, 0.4);
+    Polygon[4] = RealPoint(0.2, 0.6);
+    Polygon[5] = RealPoint(0.3, 0.7);
+    Polygon[6] = RealPoint(0.2, 0.8);
+    Polygon[7] = RealPoint(0.6, 0.8);
+    Polygon[8] = RealPoint(0.9, 0.1);
+    Polygon[9] = RealPoint(0.9, 0.9);
+    Polygon[10] = RealPoint(0.1, 0.9);
+    Polygon[11] = RealPoint(0.1, 0.1);
+    return Polygon;
+}
+
+TRealPointArray BuildCircleApproximation(std::int32_t N)
+{
+    // The vertex count and the storage size of two doubles per vertex are 32-bit values; both
+    // are checked before any storage is obtained.
+    const std::int32_t Count = RunTime::CheckedAdd(N, 1);
+    RunTime::CheckedMul(Count, static_cast<std::int32_t>(sizeof(TRealPoint)));
+    TRealPointArray Polygon(Count);
+
+    // The extended value nearest 2π.
+    constexpr long double TwoPi = 6.28318530717958647703L;
+    for (std::int32_t i = 0; i <= N; ++i) {
+        // N = 0 gives 0 / 0 at the first vertex, which must fail even though it yields a quiet NaN.
+        long double Index = i;
+        long double Divisor = N;
+        const RunTime::TFloatFaultWatch Watch(Index, Divisor);
+        double Angle = static_cast<double>((Index * TwoPi) / Divisor);
+        Watch.Raise(Angle);
+        const long double ExtendedAngle = Angle;
+        Polygon[i] = RealPoint(static_cast<double>(std::cos(ExtendedAngle)), static_cast<double>(std::sin(ExtendedAngle)));
+    }
+    return Polygon;
+}
+
+double HeronArea(std::span<const TRealPoint, 4> Triangle)
+{
+    const auto Side = [](const TRealPoint& P, const TRealPoint& Q) {
+        return static_cast<double>(RunTime::Hypot(static_cast<long double>(P.x) - Q.x, static_cast<long double>(P.y) - Q.y));
+    };
+    const RunTime::TFloatFaultWatch Watch;
+    const double a = Side(Triangle[0], Triangle[1]);
+    const double b = Side(Triangle[1], Triangle[2]);
+    const double c = Side(Triangle[2], Triangle[3]);
+    const long double s = static_cast<double>((static_cast<long double>(a) + b + c) * 0.5L);
+    double Area = static_cast<double>(std::sqrt((s - a) * s * (s - b) * (s - c)));
+    Watch.Raise(Area);
+    return Area;
+}
+
+} // namespace ShapeCatalogue

@@ -1,0 +1,66 @@
+#include "screen/FormPolygonQuorvel.h"
+
+#include "runtime/Errors.h"
+#include "screen/Image.h"
+#include "screen/Label.h"
+#include "screen/ReportText.h"
+#include "screen/ShapeCatalogue.h"
+#include "screen/SpinEdit.h"
+
+using namespace ShapeCatalogue;
+using PolygonLibrary::TRealPointArray;
+
+namespace {
+
+// A built list is handed on only with at most 65537 entries, the capacity of a vertex list.
+void CheckHigh(std::int64_t High)
+{
+    if (High > PolygonLibrary::TRealPointArray::MaxIndex)
+        throw RunTime::ERangeError();
+}
+
+} // namespace
+
+void TFormPolygonQuorvel::SpeedButtonTriangleClick(QObject*)
+{
+    const TViewWindow Window = TriangleWindow(ImageArea->width(), ImageArea->height());
+    DisplayPolygon(ScaleneTriangle, Window.xMin, Window.xMax, Window.yMin, Window.yMax, 0);
+    LabelMethod3->setVisible(true);
+    LabelMethod3Area->setVisible(true);
+    LabelMethod3Area->SetCaption(AreaText(HeronArea(ScaleneTriangle), 0));
+}
+
+void TFormPolygonQuorvel::SpeedButtonOctagonClick(QObject*)
+{
+    const TViewWindow Window = OctagonWindow(ImageArea->width(), ImageArea->height());
+    DisplayPolygon(ConvexOctagon, Window.xMin, Window.xMax, Window.yMin, Window.yMax, 1);
+}
+
+void TFormPolygonQuorvel::SpeedButtonCircleClick(QObject*)
+{
+    DisplayCircle();
+    SpinEditN->setEnabled(true);
+}
+
+void TFormPolygonQuorvel::DisplayCircle()
+{
+    const std::int32_t N = SpinEditN->Value();
+    const TRealPointArray Polygon = BuildCircleApproximation(N);
+    const TViewWindow Window = CircleWindow(ImageArea->width(), ImageArea->height());
+    CheckHigh(N);
+    DisplayPolygon(Polygon, Window.xMin, Window.xMax, Window.yMin, Window.yMax, 4);
+}
+
+void TFormPolygonQuorvel::SpeedButtonNonConvexPolygon1Click(QObject*)
+{
+    const TRealPointArray Polygon = BuildNonConvexPolygon1();
+    const TViewWindow Window = NonConvexPolygon1Window(ImageArea->width(), ImageArea->height());
+    CheckHigh(11);
+    DisplayPolygon(Polygon, Window.xMin, Window.xMax, Window.yMin, Window.yMax, 4);
+}
+
+void TFormPolygonQuorvel::SpeedButtonNonConvexPolygon2Click(QObject*)
+{
+    const TViewWindow Window = NonConvexPolygon2Window();
+    DisplayPolygon(NonConvexPolygon2, Window.xMin, Window.xMax, Window.yMin, Window.yMax, 2);
+}
