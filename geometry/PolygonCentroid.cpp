@@ -1,10 +1,57 @@
 #include "geometry/PolygonLibrary.h"
 
-#include "runtime/FloatFaults.h"
+#include "runtime/Errors.h"
 
+#include <cmath>
 #include <iterator>
 
 namespace PolygonLibrary {
+
+namespace {
+
+struct TMomentSums {
+    double A2 = 0; // twice the signed area
+    double SX = 0;
+    double SY = 0;
+};
+
+// One edge's cross term, formed from extended products and rounded to double once; that rounded
+// value feeds all three sums, each rounded to double as it is stored. Check sees every stored value.
+template <typename TCheck>
+inline void AddEdge(TMomentSums& Sums, const TRealPoint& P, const TRealPoint& Q, TCheck Check)
+{
+    const double t = static_cast<double>(static_cast<long double>(P.x) * Q.y - static_cast<long double>(Q.x) * P.y);
+    Check(t);
+    Sums.A2 = static_cast<double>(Sums.A2 + static_cast<long double>(t));
+    Check(Sums.A2);
+    Sums.SX = static_cast<double>(Sums.SX + (static_cast<long double>(Q.x) + P.x) * t);
+    Check(Sums.SX);
+    Sums.SY = static_cast<double>(Sums.SY + (static_cast<long double>(Q.y) + P.y) * t);
+    Check(Sums.SY);
+}
+
+bool AllFinite(const TMomentSums& Sums)
+{
+    return std::isfinite(Sums.A2) && std::isfinite(Sums.SX) && std::isfinite(Sums.SY);
+}
+
+// A store leaves the double range only as an infinity and an invalid operation leaves a NaN, and
+// either persists to the end of the sums, so the fast pass tests the sums once. Only then are the
+// edges walked again to find the first such store, which decides the error as a trap on it would.
+[[noreturn]] void RaiseFirstFault(std::span<const TRealPoint> Polygon)
+{
+    TMomentSums Sums;
+    for (std::size_t i = 0; i + 1 < Polygon.size(); ++i)
+        AddEdge(Sums, Polygon[i], Polygon[i + 1], [](double Stored) {
+            if (std::isnan(Stored))
+                throw RunTime::EInvalidOp();
+            if (std::isinf(Stored))
+                throw RunTime::EOverflow();
+        });
+    throw RunTime::EOverflow();
+}
+
+} // namespace
 
 void PolygonCentroid(std::span<const TRealPoint> Polygon, double& Area, TRealPoint& Centroid)
 {
@@ -12,33 +59,26 @@ void PolygonCentroid(std::span<const TRealPoint> Polygon, double& Area, TRealPoi
     if (High < 3)
         throw EPolygonError("PolygonCentroid:  Polygon is degenerate");
 
-    const RunTime::TFloatFaultWatch Watch;
-    double A2 = 0;
-    double SX = 0;
-    double SY = 0;
-    for (std::ptrdiff_t i = 0; i < High; ++i) {
-        const TRealPoint& P = Polygon[i];
-        const TRealPoint& Q = Polygon[i + 1];
-        // The products and their difference are extended; the cross term is rounded to double
-        // once and that rounded value feeds all three sums.
-        const double t = static_cast<double>(static_cast<long double>(P.x) * Q.y - static_cast<long double>(Q.x) * P.y);
-        A2 = static_cast<double>(A2 + static_cast<long double>(t));
-        SX = static_cast<double>(SX + (static_cast<long double>(Q.x) + P.x) * t);
-        SY = static_cast<double>(SY + (static_cast<long double>(Q.y) + P.y) * t);
-    }
-    Watch.Raise(A2, SX, SY);
+    TMomentSums Sums;
+    for (std::ptrdiff_t i = 0; i < High; ++i)
+        AddEdge(Sums, Polygon[i], Polygon[i + 1], [](double) {});
+    if (!AllFinite(Sums))
+        RaiseFirstFault(Polygon);
 
-    Area = static_cast<double>(0.5L * A2);
-    if (A2 == 0)
+    Area = static_cast<double>(0.5L * Sums.A2);
+    if (Sums.A2 == 0)
         throw EPolygonError("PolygonCentroid:  Zero Area.");
 
-    // Kept extended: rounding 3 × A2 to double would change the centroid's last digits.
-    const long double Divisor = 3.0L * A2;
-    double X = static_cast<double>(SX / Divisor);
-    Watch.Raise(X);
+    // Kept extended: rounding 3 × A2 to double would change the centroid's last digits. With
+    // finite sums and a non-zero divisor a quotient leaves the double range only by overflow.
+    const long double Divisor = 3.0L * Sums.A2;
+    const double X = static_cast<double>(Sums.SX / Divisor);
+    if (!std::isfinite(X))
+        throw RunTime::EOverflow();
     Centroid.x = X;
-    double Y = static_cast<double>(SY / Divisor);
-    Watch.Raise(Y);
+    const double Y = static_cast<double>(Sums.SY / Divisor);
+    if (!std::isfinite(Y))
+        throw RunTime::EOverflow();
     Centroid.y = Y;
 }
 

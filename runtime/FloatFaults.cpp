@@ -2,24 +2,35 @@
 
 #include "runtime/Errors.h"
 
+#if !(defined(__x86_64__) || defined(__i386__))
 #include <cfenv>
+#endif
 
 namespace RunTime {
+
+#if !(defined(__x86_64__) || defined(__i386__))
 
 void TFloatFaultWatch::ClearFlags() noexcept
 {
     std::feclearexcept(FE_ALL_EXCEPT);
 }
 
-void TFloatFaultWatch::RaisePendingFault(bool NaNResult)
+unsigned TFloatFaultWatch::PendingFaults() noexcept
 {
-    const int Flags = std::fetestexcept(FE_OVERFLOW | FE_DIVBYZERO | FE_INVALID);
-    if (Flags & FE_OVERFLOW)
+    const int Flags = std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
+    return ((Flags & FE_INVALID) ? InvalidFlag : 0) | ((Flags & FE_DIVBYZERO) ? ZeroDivideFlag : 0) |
+           ((Flags & FE_OVERFLOW) ? OverflowFlag : 0);
+}
+
+#endif
+
+void TFloatFaultWatch::RaiseFault(unsigned Faults)
+{
+    if (Faults & OverflowFlag)
         throw EOverflow();
-    if (Flags & FE_DIVBYZERO)
+    if (Faults & ZeroDivideFlag)
         throw EZeroDivide();
-    if ((Flags & FE_INVALID) || NaNResult)
-        throw EInvalidOp();
+    throw EInvalidOp();
 }
 
 } // namespace RunTime

@@ -1,10 +1,12 @@
 // Floating-point faults as exceptions. The hardware keeps sticky status flags, so one test after
 // a whole computation (a loop over every edge, say) catches a fault of any of its steps at no
-// cost per step; the watched values are pinned so the compiler cannot move their computation
-// past the test.
+// cost per step. The flags are read and cleared with a few instructions in place of the C
+// library's calls, which cost more than a short loop; the volatile statements, and the values
+// pinned beside them, keep the computation between the clearing and the test.
 #pragma once
 
 #include <cmath>
+#include <cstdint>
 
 namespace RunTime {
 
@@ -36,12 +38,51 @@ public:
     void Raise(T&... Results) const
     {
         (PinFloat(Results), ...);
-        RaisePendingFault((std::isnan(Results) || ...));
+        const unsigned Faults = PendingFaults();
+        if (Faults != 0 || (std::isnan(Results) || ...))
+            RaiseFault(Faults);
     }
 
 private:
+    // The invalid, zero-divide and overflow bits sit at the same places in the x87 status word
+    // and in MXCSR; underflow, denormal and inexact are left alone.
+    static constexpr unsigned InvalidFlag = 0x01;
+    static constexpr unsigned ZeroDivideFlag = 0x04;
+    static constexpr unsigned OverflowFlag = 0x08;
+    static constexpr unsigned FaultFlags = InvalidFlag | ZeroDivideFlag | OverflowFlag;
+
     static void ClearFlags() noexcept;
-    static void RaisePendingFault(bool NaNResult);
+    static unsigned PendingFaults() noexcept;
+    [[noreturn]] static void RaiseFault(unsigned Faults);
 };
+
+#if defined(__x86_64__) || defined(__i386__)
+
+// Extended arithmetic runs on the x87 unit, double arithmetic on SSE: both keep flags. Writing
+// the flags is dear, so they are cleared only when a fault flag is set.
+inline void TFloatFaultWatch::ClearFlags() noexcept
+{
+    std::uint16_t Status;
+    asm volatile("fnstsw %0" : "=am"(Status));
+    if (Status & FaultFlags)
+        asm volatile("fnclex");
+    std::uint32_t Control;
+    asm volatile("stmxcsr %0" : "=m"(Control));
+    if (Control & FaultFlags) {
+        Control &= ~0x3Fu;
+        asm volatile("ldmxcsr %0" : : "m"(Control));
+    }
+}
+
+inline unsigned TFloatFaultWatch::PendingFaults() noexcept
+{
+    std::uint16_t Status;
+    asm volatile("fnstsw %0" : "=am"(Status));
+    std::uint32_t Control;
+    asm volatile("stmxcsr %0" : "=m"(Control));
+    return (Status | Control) & FaultFlags;
+}
+
+#endif
 
 } // namespace RunTime

@@ -1,0 +1,97 @@
+// PolygonCentroid against the same arithmetic written plainly without any checks, and the cost
+// per coordinate of ScaleRealPolygon.
+#include "geometry/PolygonLibrary.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <iterator>
+#include <span>
+#include <vector>
+
+namespace {
+
+using PolygonLibrary::TRealPoint;
+
+std::vector<TRealPoint> RegularPolygon(int N)
+{
+    std::vector<TRealPoint> Vertices;
+    for (int i = 0; i <= N; ++i) {
+        const double Angle = i * 2 * M_PI / N;
+        Vertices.push_back({std::cos(Angle), std::sin(Angle)});
+    }
+    return Vertices;
+}
+
+// The reference: the edge loop in extended precision with the same stores to double, no checks;
+// kept out of line like the routine it is compared with.
+[[gnu::noinline]] void PlainCentroid(std::span<const TRealPoint> Polygon, double& Area, TRealPoint& Centroid)
+{
+    double A2 = 0, SX = 0, SY = 0;
+    const std::ptrdiff_t High = std::ssize(Polygon) - 1;
+    for (std::ptrdiff_t i = 0; i < High; ++i) {
+        const TRealPoint& P = Polygon[i];
+        const TRealPoint& Q = Polygon[i + 1];
+        const double t = static_cast<double>(static_cast<long double>(P.x) * Q.y - static_cast<long double>(Q.x) * P.y);
+        A2 = static_cast<double>(A2 + static_cast<long double>(t));
+        SX = static_cast<double>(SX + (static_cast<long double>(Q.x) + P.x) * t);
+        SY = static_cast<double>(SY + (static_cast<long double>(Q.y) + P.y) * t);
+    }
+    Area = static_cast<double>(0.5L * A2);
+    const long double Divisor = 3.0L * A2;
+    Centroid = {static_cast<double>(SX / Divisor), static_cast<double>(SY / Divisor)};
+}
+
+void SetEdgeRate(benchmark::State& State, std::size_t Edges)
+{
+    State.counters["seconds_per_edge"] = benchmark::Counter(static_cast<double>(State.iterations() * Edges),
+                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void BM_PolygonCentroid(benchmark::State& State)
+{
+    const auto Polygon = RegularPolygon(static_cast<int>(State.range(0)));
+    double Area;
+    TRealPoint Centroid;
+    for (auto _ : State) {
+        PolygonLibrary::PolygonCentroid(Polygon, Area, Centroid);
+        benchmark::DoNotOptimize(Area);
+        benchmark::DoNotOptimize(Centroid);
+    }
+    SetEdgeRate(State, Polygon.size() - 1);
+}
+
+void BM_PlainCentroidReference(benchmark::State& State)
+{
+    const auto Polygon = RegularPolygon(static_cast<int>(State.range(0)));
+    double Area;
+    TRealPoint Centroid;
+    for (auto _ : State) {
+        benchmark::DoNotOptimize(Polygon.data());
+        PlainCentroid(Polygon, Area, Centroid);
+        benchmark::DoNotOptimize(Area);
+        benchmark::DoNotOptimize(Centroid);
+    }
+    SetEdgeRate(State, Polygon.size() - 1);
+}
+
+void BM_ScaleRealPolygon(benchmark::State& State)
+{
+    const auto Polygon = RegularPolygon(static_cast<int>(State.range(0)));
+    PolygonLibrary::TPointArray Points;
+    for (auto _ : State) {
+        PolygonLibrary::ScaleRealPolygon(Polygon, Points, -1.5750000000000002, 190.47619047619048, -1.05,
+                                         190.47619047619048);
+        benchmark::DoNotOptimize(Points.data());
+    }
+    State.counters["seconds_per_coordinate"] = benchmark::Counter(
+        static_cast<double>(State.iterations() * Polygon.size() * 2), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+BENCHMARK(BM_PolygonCentroid)->Arg(3)->Arg(50)->Arg(999)->Arg(65536);
+BENCHMARK(BM_PlainCentroidReference)->Arg(3)->Arg(50)->Arg(999)->Arg(65536);
+BENCHMARK(BM_ScaleRealPolygon)->Arg(65536);
+
+} // namespace
+
+BENCHMARK_MAIN();
