@@ -50,9 +50,13 @@ void SetTextColour(QWidget* Widget, const QColor& Colour)
 
 void CentreOnScreen(QWidget* Window)
 {
-    // Placed by hand: with no window manager nobody else would centre the window.
+    // Placed by hand: with no window manager nobody else would centre the window. The native
+    // window is created first, so the frame is counted where the platform knows it.
+    Window->winId();
     const QRect Screen = QGuiApplication::primaryScreen()->availableGeometry();
-    Window->move(Screen.center() - Window->rect().center());
+    QRect Frame = Window->frameGeometry();
+    Frame.moveCenter(Screen.center());
+    Window->move(Frame.topLeft());
 }
 
 } // namespace

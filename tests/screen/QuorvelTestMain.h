@@ -1,0 +1,18 @@
+// main() of a window test: the program's application object in place of a plain QApplication,
+// so errors reach the real error box, and a fixed locale, so number texts read "1.2990".
+#pragma once
+
+#include "app/Application.h"
+
+#include <QLocale>
+#include <QTest>
+
+#define QUORVEL_TEST_MAIN(TestObject)                                                                                  \
+    int main(int argc, char** argv)                                                                                    \
+    {                                                                                                                  \
+        TApplication Quorvel(argc, argv);                                                                              \
+        Quorvel.Initialize();                                                                                          \
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));                                         \
+        TestObject Test;                                                                                               \
+        return QTest::qExec(&Test, argc, argv);                                                                        \
+    }
