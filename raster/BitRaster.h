@@ -30,10 +30,15 @@ public:
         return FWords.data() + static_cast<std::size_t>(Y) * FWordsPerRow;
     }
 
-    void Set(std::int32_t X, std::int32_t Y) noexcept { Row(Y)[X >> 6] |= std::uint64_t{1} << (X & 63); }
+    // Sets the cell; answers 1 when it was clear, 0 when it was set already.
+    int Set(std::int32_t X, std::int32_t Y) noexcept
+    {
+        std::uint64_t& Word = Row(Y)[X >> 6];
+        const int WasClear = static_cast<int>(~Word >> (X & 63)) & 1;
+        Word |= std::uint64_t{1} << (X & 63);
+        return WasClear;
+    }
     bool Test(std::int32_t X, std::int32_t Y) const noexcept { return (Row(Y)[X >> 6] >> (X & 63)) & 1; }
-
-    std::int64_t CountSet() const noexcept;
 
 private:
     std::int32_t FWidth;

@@ -46,7 +46,7 @@ public:
         std::memset(FNoFree.data(), 0xFF, FWords * sizeof(std::uint64_t));
     }
 
-    void Run()
+    std::int64_t Run()
     {
         GrowRow(0, 1);
         bool Downwards = true;
@@ -60,6 +60,7 @@ public:
             }
             Downwards = !Downwards;
         }
+        return FReachedCells;
     }
 
 private:
@@ -105,6 +106,7 @@ private:
             const std::uint64_t Grown = Reach & ~Reached[w];
             if (Grown != 0) {
                 Reached[w] = Reach;
+                FReachedCells += Grown == AllCells ? 64 : std::popcount(Grown);
                 TouchAbove |= Grown & ~OutlineAbove[w] & ~ReachedAbove[w];
                 TouchBelow |= Grown & ~OutlineBelow[w] & ~ReachedBelow[w];
             }
@@ -177,16 +179,17 @@ private:
     TWordBuffer FNoFree;
     TWordBuffer FPending;
     std::size_t FPendingCount = 0;
+    std::int64_t FReachedCells = 0;
 };
 
 } // namespace
 
-void FillOutside(const TBitRaster& Outline, TBitRaster& Outside)
+std::int64_t FillOutside(const TBitRaster& Outline, TBitRaster& Outside)
 {
     if (Outline.Test(0, 0))
-        return;
+        return 0;
     TOutsideFill Fill(Outline, Outside);
-    Fill.Run();
+    return Fill.Run();
 }
 
 } // namespace Raster

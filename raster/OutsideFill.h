@@ -6,9 +6,12 @@
 
 #include "raster/BitRaster.h"
 
+#include <cstdint>
+
 namespace Raster {
 
-// Outside has the size of Outline and starts clear; it receives the reached cells.
-void FillOutside(const TBitRaster& Outline, TBitRaster& Outside);
+// Outside has the size of Outline and starts clear; it receives the reached cells, and their
+// number is the answer.
+std::int64_t FillOutside(const TBitRaster& Outline, TBitRaster& Outside);
 
 } // namespace Raster

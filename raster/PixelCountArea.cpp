@@ -56,6 +56,7 @@ double PixelCountArea(std::int32_t Width, std::int32_t Height, double xMin, doub
     // Bit rasters stand for the byte cells: outline bit set = 0, outside bit set = 2, neither = 1.
     Raster::TBitRaster Outline(Width, Height);
     Raster::TBitRaster Outside(Width, Height);
+    std::int64_t OutlineCells;
     {
         double xScale;
         double yScale;
@@ -67,14 +68,12 @@ double PixelCountArea(std::int32_t Width, std::int32_t Height, double xMin, doub
         }
         PolygonLibrary::TPointArray Points;
         PolygonLibrary::ScaleRealPolygon(Polygon, Points, xMin, xScale, yMin, yScale);
-        Raster::DrawPolyline(Outline, Points);
+        OutlineCells = Raster::DrawPolyline(Outline, Points);
     }
-    Raster::FillOutside(Outline, Outside);
+    const std::int64_t OutsideCells = Raster::FillOutside(Outline, Outside);
 
     if (Width > MaxWidth)
         throw RunTime::ERangeError();
-    const std::int64_t OutlineCells = Outline.CountSet();
-    const std::int64_t OutsideCells = Outside.CountSet();
     const std::int64_t AllCells = std::int64_t{Width} * Height;
     const std::int32_t CountOf0 = CheckedCount(OutlineCells);
     const std::int32_t CountOf1 = CheckedCount(AllCells - OutlineCells - OutsideCells);

@@ -4,11 +4,13 @@
 
 namespace Raster {
 
-void DrawPolyline(TBitRaster& Outline, std::span<const PolygonLibrary::TPoint> Points)
+std::int64_t DrawPolyline(TBitRaster& Outline, std::span<const PolygonLibrary::TPoint> Points)
 {
+    std::int64_t NewCells = 0;
     for (std::size_t i = 1; i < Points.size(); ++i)
         ForEachSegmentCell(Points[i - 1], Points[i], Outline.Width(), Outline.Height(),
-                           [&Outline](std::int32_t X, std::int32_t Y) { Outline.Set(X, Y); });
+                           [&](std::int32_t X, std::int32_t Y) { NewCells += Outline.Set(X, Y); });
+    return NewCells;
 }
 
 } // namespace Raster

@@ -6,10 +6,12 @@
 #include "geometry/PolygonLibrary.h"
 #include "raster/BitRaster.h"
 
+#include <cstdint>
 #include <span>
 
 namespace Raster {
 
-void DrawPolyline(TBitRaster& Outline, std::span<const PolygonLibrary::TPoint> Points);
+// Answers the number of cells it set that were clear before.
+std::int64_t DrawPolyline(TBitRaster& Outline, std::span<const PolygonLibrary::TPoint> Points);
 
 } // namespace Raster

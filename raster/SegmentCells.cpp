@@ -10,20 +10,25 @@ namespace {
 // Coordinates span 2^32, so the products of a delta with a step or an offset need 65 bits.
 __extension__ typedef unsigned __int128 TUInt128;
 
+// Step i's minor offset is floor((2 × i × Minor + Bias) ÷ (2 × Major)): the nearest cell, with
+// Bias = Major rounding a half up (towards the step) and Bias = Major - 1 rounding it down.
+
 // The first step whose minor offset reaches Offset (1 <= Offset <= Minor):
-// 2 × i × Minor + Major >= 2 × Offset × Major.
-std::int64_t FirstStepWithOffset(std::int64_t Offset, std::int64_t Major, std::int64_t Minor)
+// 2 × i × Minor + Bias >= 2 × Offset × Major.
+std::int64_t FirstStepWithOffset(std::int64_t Offset, std::int64_t Major, std::int64_t Minor, std::int64_t Bias)
 {
-    const TUInt128 Numerator = static_cast<TUInt128>(2 * Offset - 1) * static_cast<std::uint64_t>(Major);
+    const TUInt128 Numerator =
+        2 * static_cast<TUInt128>(Offset) * static_cast<std::uint64_t>(Major) - static_cast<std::uint64_t>(Bias);
     const TUInt128 Denominator = 2 * static_cast<TUInt128>(Minor);
     return static_cast<std::int64_t>((Numerator + Denominator - 1) / Denominator);
 }
 
 // The last step whose minor offset is at most Offset (0 <= Offset < Minor):
-// 2 × i × Minor + Major < 2 × (Offset + 1) × Major.
-std::int64_t LastStepWithOffset(std::int64_t Offset, std::int64_t Major, std::int64_t Minor)
+// 2 × i × Minor + Bias < 2 × (Offset + 1) × Major.
+std::int64_t LastStepWithOffset(std::int64_t Offset, std::int64_t Major, std::int64_t Minor, std::int64_t Bias)
 {
-    const TUInt128 Numerator = static_cast<TUInt128>(2 * Offset + 1) * static_cast<std::uint64_t>(Major) - 1;
+    const TUInt128 Numerator = 2 * static_cast<TUInt128>(Offset + 1) * static_cast<std::uint64_t>(Major) -
+                               static_cast<std::uint64_t>(Bias) - 1;
     return static_cast<std::int64_t>(Numerator / (2 * static_cast<TUInt128>(Minor)));
 }
 
@@ -48,6 +53,8 @@ TSegmentSteps ClipSegment(PolygonLibrary::TPoint From, PolygonLibrary::TPoint To
     const std::int64_t Minor0 = Steps.XMajor ? From.Y : From.X;
     const std::int64_t MajorCells = Steps.XMajor ? Width : Height;
     const std::int64_t MinorCells = Steps.XMajor ? Height : Width;
+    // A tie goes to the smaller minor coordinate: towards the step when the minor axis runs down.
+    const std::int64_t Bias = Steps.MinorStep < 0 ? Major : Major - 1;
 
     std::int64_t First = 0;
     std::int64_t Last = Major - 1;
@@ -64,9 +71,9 @@ TSegmentSteps ClipSegment(PolygonLibrary::TPoint From, PolygonLibrary::TPoint To
     if (HighOffset < 0 || LowOffset > Minor)
         return Steps;
     if (LowOffset > 0)
-        First = std::max(First, FirstStepWithOffset(LowOffset, Major, Minor));
+        First = std::max(First, FirstStepWithOffset(LowOffset, Major, Minor, Bias));
     if (HighOffset < Minor)
-        Last = std::min(Last, LastStepWithOffset(HighOffset, Major, Minor));
+        Last = std::min(Last, LastStepWithOffset(HighOffset, Major, Minor, Bias));
     if (First > Last)
         return Steps;
 
@@ -74,13 +81,13 @@ TSegmentSteps ClipSegment(PolygonLibrary::TPoint From, PolygonLibrary::TPoint To
     Steps.TwiceMinor = 2 * Minor;
     Steps.TwiceMajor = 2 * Major;
     std::int64_t Offset = 0;
-    Steps.Error = Major;
+    Steps.Error = Bias;
     if (First > 0) {
         // First < Major <= 2^32 - 1 and Minor <= Major, so the product fits 64 bits.
         const std::uint64_t Product = static_cast<std::uint64_t>(First) * static_cast<std::uint64_t>(Minor);
         const std::int64_t Remainder = static_cast<std::int64_t>(Product % static_cast<std::uint64_t>(Major));
         Offset = static_cast<std::int64_t>(Product / static_cast<std::uint64_t>(Major));
-        Steps.Error = 2 * Remainder + Major;
+        Steps.Error = 2 * Remainder + Bias;
         if (Steps.Error >= Steps.TwiceMajor) {
             Steps.Error -= Steps.TwiceMajor;
             ++Offset;

@@ -1,10 +1,10 @@
 // The cells of one outline segment: an 8-connected chain from the start point's cell towards the
 // end point's cell, one cell per unit step along the longer axis, the end cell left out. At each
-// step the minor coordinate is the one nearest the true line, the start offset by
-// Round(step × minor delta ÷ major delta); where the line passes exactly halfway between two
-// cells, the minor-axis step is taken (the cell farther from the start). Only cells inside the
-// raster are visited, found arithmetically, so a far-away segment costs no more than its visible
-// part and its visible cells are those of the whole line.
+// step the minor coordinate is the one nearest the true line; where the line passes exactly
+// halfway between two cells, the cell with the smaller minor coordinate is taken whichever way
+// the segment runs, so a reversed point list covers the same cells. Only cells inside the raster
+// are visited, found arithmetically, so a far-away segment costs no more than its visible part
+// and its visible cells are those of the whole line.
 #pragma once
 
 #include "geometry/PolygonLibrary.h"
@@ -22,7 +22,7 @@ struct TSegmentSteps {
     std::int64_t Minor;
     std::int64_t MajorStep;
     std::int64_t MinorStep;
-    std::int64_t Error;      // (2 × step × minor delta + major delta) mod (2 × major delta)
+    std::int64_t Error;      // (2 × step × |minor delta| + Bias) mod (2 × |major delta|)
     std::int64_t TwiceMinor; // 2 × |minor delta|
     std::int64_t TwiceMajor; // 2 × |major delta|
 };

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <ostream>
 #include <limits>
 #include <vector>
 
@@ -21,7 +23,6 @@ std::vector<TRealPoint> Closed(std::vector<TRealPoint> Points)
     return Points;
 }
 
-
 struct TAreaCase {
     const char* Name;
     std::int32_t Width;
@@ -30,6 +31,7 @@ struct TAreaCase {
     std::vector<TRealPoint> Polygon;
     double Fraction;
     double Expected;
+    friend void PrintTo(const TAreaCase& Case, std::ostream* Out) { *Out << Case.Name; }
 };
 
 class PixelCountAreaRows : public ::testing::TestWithParam<TAreaCase> {};
@@ -74,6 +76,270 @@ INSTANTIATE_TEST_SUITE_P(
         TAreaCase{"BandFromBorderToBorder", 1024, 1024, 0, 1024, 0, 1024,
                   Closed({RealPoint(0, 100), RealPoint(1023, 100), RealPoint(1023, 110), RealPoint(0, 110)}), 0.5,
                   945143.0}),
+    [](const auto& Info) { return Info.param.Name; });
+
+const std::vector<TRealPoint> Square = Closed({RealPoint(256, 256), RealPoint(768, 256), RealPoint(768, 768),
+                                               RealPoint(256, 768)});
+const std::vector<TRealPoint> SingleVertex{RealPoint(5, 5)};
+constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+
+INSTANTIATE_TEST_SUITE_P(
+    UnusableArguments, PixelCountAreaRows,
+    ::testing::Values(TAreaCase{"ZeroWidth", 0, 1024, 0, 1024, 0, 1024, Square, 0.5, -1.0},
+                      TAreaCase{"NegativeHeight", 1024, -1, 0, 1024, 0, 1024, Square, 0.5, -1.0},
+                      TAreaCase{"EmptyXRange", 1024, 1024, 5, 5, 0, 1024, Square, 0.5, -1.0},
+                      TAreaCase{"ReversedYRange", 1024, 1024, 0, 1024, 1024, 0, Square, 0.5, -1.0},
+                      // The window is judged before the list.
+                      TAreaCase{"BadWindowAndNoVertex", 1024, 1024, 0, -1, 0, 1024, {}, 0.5, -1.0},
+                      TAreaCase{"BadWindowAndSingleVertex", 1024, 1024, 0, 1024, 0, 0, SingleVertex, 0.5, -1.0},
+                      // Width is tested first, so a NaN range is never compared.
+                      TAreaCase{"ZeroWidthWithNaNRange", 0, 1024, 0, NaN, 0, 1024, Square, 0.5, -1.0},
+                      TAreaCase{"NoVertex", 1024, 1024, 0, 1024, 0, 1024, {}, 0.5, 0.0},
+                      TAreaCase{"SingleVertex", 1024, 1024, 0, 1024, 0, 1024, SingleVertex, 0.5, 0.0},
+                      // Never read when there is no edge, so not even a NaN weight fails.
+                      TAreaCase{"SingleVertexWithHugeRaster", 2147483647, 2147483647, 0, 1, 0, 1, SingleVertex,
+                                NaN, 0.0}),
+    [](const auto& Info) { return Info.param.Name; });
+
+// Each outline cell counts with the weight Fraction: the 256..768 square has 2048 outline and
+// 261121 enclosed cells.
+INSTANTIATE_TEST_SUITE_P(
+    OutlineWeight, PixelCountAreaRows,
+    ::testing::Values(TAreaCase{"ZeroWeight", 1024, 1024, 0, 1024, 0, 1024, Square, 0.0, 261121.0},
+                      TAreaCase{"FullWeight", 1024, 1024, 0, 1024, 0, 1024, Square, 1.0, 263169.0},
+                      TAreaCase{"QuarterWeight", 1024, 1024, 0, 1024, 0, 1024, Square, 0.25, 261633.0},
+                      // 2048 × 2^-12 = 0.5, a tie, rounds to the even 0; 3 × 2^-12 × 2048 = 1.5 to 2.
+                      TAreaCase{"HalfCellTieToEvenZero", 1024, 1024, 0, 1024, 0, 1024, Square, 0x1p-12, 261121.0},
+                      TAreaCase{"CellAndHalfTieToEvenTwo", 1024, 1024, 0, 1024, 0, 1024, Square, 0x3p-12, 261123.0},
+                      TAreaCase{"NegativeWeight", 1024, 1024, 0, 1024, 0, 1024, Square, -1.0, 259073.0},
+                      // Window 0..2 by 0..3 on the same cells: every cell is 2/1024 × 3/1024.
+                      TAreaCase{"ScaledWindow", 1024, 1024, 0, 2, 0, 3,
+                                Closed({RealPoint(0.5, 0.75), RealPoint(1.5, 0.75), RealPoint(1.5, 2.25),
+                                        RealPoint(0.5, 2.25)}),
+                                0.5, 6.0 * (262145.0 / 1048576.0)}),
+    [](const auto& Info) { return Info.param.Name; });
+
+struct TShapeCase {
+    const char* Name;
+    std::vector<TRealPoint> Polygon;
+    double xMin, xMax, yMin, yMax;
+    friend void PrintTo(const TShapeCase& Case, std::ostream* Out) { *Out << Case.Name; }
+};
+
+std::vector<TRealPoint> Reversed(std::vector<TRealPoint> Points)
+{
+    return {Points.rbegin(), Points.rend()};
+}
+
+double Shoelace(const std::vector<TRealPoint>& Polygon)
+{
+    double Twice = 0;
+    for (std::size_t i = 0; i + 1 < Polygon.size(); ++i)
+        Twice += Polygon[i].x * Polygon[i + 1].y - Polygon[i + 1].x * Polygon[i].y;
+    return Twice / 2;
+}
+
+// Perimeter in cells along each edge's longer axis: the number of outline cells, bar overlaps.
+double OutlineSteps(const std::vector<TRealPoint>& Polygon, double CellWidth, double CellHeight)
+{
+    double Steps = 0;
+    for (std::size_t i = 0; i + 1 < Polygon.size(); ++i)
+        Steps += std::max(std::fabs(Polygon[i + 1].x - Polygon[i].x) / CellWidth,
+                          std::fabs(Polygon[i + 1].y - Polygon[i].y) / CellHeight);
+    return Steps;
+}
+
+class PixelCountAreaShapes : public ::testing::TestWithParam<TShapeCase> {};
+
+TEST_P(PixelCountAreaShapes, CarriesNoOrientationAndStaysNearTheExactArea)
+{
+    const TShapeCase& Case = GetParam();
+    const double Estimate = PixelCountArea(1024, 1024, Case.xMin, Case.xMax, Case.yMin, Case.yMax, Case.Polygon, 0.5);
+    EXPECT_EQ(PixelCountArea(1024, 1024, Case.xMin, Case.xMax, Case.yMin, Case.yMax, Reversed(Case.Polygon), 0.5),
+              Estimate);
+    EXPECT_GT(Estimate, 0.0);
+    // The nearest-cell outline lies within half a cell of the true edge, so along each step of an
+    // edge's longer axis at most one cell is counted wrongly (half of the outline cell, up to half
+    // of its inner neighbour): the error is below one cell's area per outline step.
+    const double CellWidth = (Case.xMax - Case.xMin) / 1024;
+    const double CellHeight = (Case.yMax - Case.yMin) / 1024;
+    EXPECT_NEAR(Estimate, std::fabs(Shoelace(Case.Polygon)),
+                OutlineSteps(Case.Polygon, CellWidth, CellHeight) * CellWidth * CellHeight);
+}
+
+std::vector<TRealPoint> RegularPolygon(int N)
+{
+    std::vector<TRealPoint> Points;
+    for (int i = 0; i <= N; ++i)
+        Points.push_back(RealPoint(std::cos(i * 2 * M_PI / N), std::sin(i * 2 * M_PI / N)));
+    return Points;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, PixelCountAreaShapes,
+    ::testing::Values(
+        TShapeCase{"ClockwiseTriangle",
+                   {RealPoint(8.1, 8.0), RealPoint(15.2, 290.1), RealPoint(440.7, 50.4), RealPoint(8.1, 8.0)}, 0,
+                   450, 0, 300},
+        TShapeCase{"ClockwiseOctagon",
+                   {RealPoint(25, 70), RealPoint(45, 90), RealPoint(65, 90), RealPoint(85, 70), RealPoint(85, 50),
+                    RealPoint(65, 30), RealPoint(45, 30), RealPoint(25, 50), RealPoint(25, 70)},
+                   0, 112.5, 25, 100},
+        TShapeCase{"CounterclockwiseFiftyGon", RegularPolygon(50), -1.575, 1.575, -1.05, 1.05},
+        TShapeCase{"CounterclockwiseNonConvex",
+                   {RealPoint(0.1, 0.1), RealPoint(0.2, 0.1), RealPoint(0.2, 0.2), RealPoint(0.4, 0.4),
+                    RealPoint(0.2, 0.6), RealPoint(0.3, 0.7), RealPoint(0.2, 0.8), RealPoint(0.6, 0.8),
+                    RealPoint(0.9, 0.1), RealPoint(0.9, 0.9), RealPoint(0.1, 0.9), RealPoint(0.1, 0.1)},
+                   -0.25, 1.25, 0, 1}),
+    [](const auto& Info) { return Info.param.Name; });
+
+TEST(PixelCountAreaFigureEight, CountsBothLoopsWhereTheSignedAreaCancels)
+{
+    // Two triangles of 300 × 150 / 2 cells each, meeting at (250, 250), run opposite ways.
+    const std::vector<TRealPoint> Bowtie = Closed({RealPoint(100, 100), RealPoint(400, 400), RealPoint(400, 100),
+                                                   RealPoint(100, 400)});
+    ASSERT_EQ(Shoelace(Bowtie), 0.0);
+    // Within one cell per outline step, as for the simple shapes: 4 edges of 300 steps.
+    EXPECT_NEAR(PixelCountArea(1024, 1024, 0, 1024, 0, 1024, Bowtie, 0.5), 2 * 300.0 * 150.0 / 2, 1200.0);
+}
+
+enum class TFailure { RangeError, IntOverflow, InvalidOp, Overflow, OutOfMemory };
+
+struct TErrorCase {
+    const char* Name;
+    std::function<void()> Call;
+    TFailure Expected;
+    friend void PrintTo(const TErrorCase& Case, std::ostream* Out) { *Out << Case.Name; }
+};
+
+::testing::AssertionResult RaisesAsExpected(const TErrorCase& Case)
+{
+    switch (Case.Expected) {
+    case TFailure::RangeError:
+        return ThrowsWithMessage<RunTime::ERangeError>(Case.Call, "Range check error");
+    case TFailure::IntOverflow:
+        return ThrowsWithMessage<RunTime::EIntOverflow>(Case.Call, "Integer overflow");
+    case TFailure::InvalidOp:
+        return ThrowsWithMessage<RunTime::EInvalidOp>(Case.Call, "Invalid floating point operation");
+    case TFailure::Overflow:
+        return ThrowsWithMessage<RunTime::EOverflow>(Case.Call, "Floating point overflow");
+    case TFailure::OutOfMemory:
+        return ThrowsWithMessage<RunTime::EOutOfMemory>(Case.Call, "Out of memory");
+    }
+    return ::testing::AssertionFailure() << "no such failure";
+}
+
+class PixelCountAreaErrors : public ::testing::TestWithParam<TErrorCase> {};
+
+TEST_P(PixelCountAreaErrors, RaisesTheFirstErrorInOrder)
+{
+    EXPECT_TRUE(RaisesAsExpected(GetParam()));
+}
+
+// 65538 entries, one more than the pixel-point array holds.
+std::vector<TRealPoint> TooManyVertices()
+{
+    std::vector<TRealPoint> Points(65538, RealPoint(10, 10));
+    Points[1] = RealPoint(20, 10);
+    return Points;
+}
+
+// Maps to x = 3 × 10^9 cells in the unit window.
+const std::vector<TRealPoint> FarVertex = Closed({RealPoint(10, 10), RealPoint(3e9, 10), RealPoint(10, 20)});
+
+std::function<void()> UnitWindow(std::int32_t Width, std::int32_t Height, std::vector<TRealPoint> Polygon,
+                                 double Fraction)
+{
+    return [=] { PixelCountArea(Width, Height, 0, Width, 0, Height, Polygon, Fraction); };
+}
+
+constexpr std::int32_t MaxInt32 = std::numeric_limits<std::int32_t>::max();
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, PixelCountAreaErrors,
+    ::testing::Values(
+        TErrorCase{"MoreThan65537Vertices", UnitWindow(1024, 1024, TooManyVertices(), 0.5), TFailure::RangeError},
+        TErrorCase{"CellCoordinateOutside32Bits", UnitWindow(1024, 1024, FarVertex, 0.5), TFailure::InvalidOp},
+        TErrorCase{"NaNVertex", UnitWindow(1024, 1024, Closed({RealPoint(1, 1), RealPoint(NaN, 5), RealPoint(9, 9)}), 0.5),
+                   TFailure::InvalidOp},
+        TErrorCase{"WidthAbove32768", UnitWindow(32769, 4, Square, 0.5), TFailure::RangeError},
+        // The width is judged at the count pass, after the mapping.
+        TErrorCase{"MappingFailsBeforeTheWidthIsJudged", UnitWindow(32769, 4, FarVertex, 0.5), TFailure::InvalidOp},
+        // ... and before the rounding of the outline's share.
+        TErrorCase{"WidthJudgedBeforeTheRounding", UnitWindow(32769, 4, Square, NaN), TFailure::RangeError},
+        // 2048 outline cells × 1e10 leaves 32 bits.
+        TErrorCase{"OutlineShareOutside32Bits", UnitWindow(1024, 1024, Square, 1e10), TFailure::InvalidOp},
+        TErrorCase{"NaNFraction", UnitWindow(1024, 1024, Square, NaN), TFailure::InvalidOp},
+        TErrorCase{"InfiniteFraction", UnitWindow(1024, 1024, Square, std::numeric_limits<double>::infinity()),
+                   TFailure::InvalidOp},
+        // 2048 × (2^31 - 1) / 2048 rounds to 2^31 - 1 exactly; the 261121 enclosed cells overflow the sum.
+        TErrorCase{"PixelSumOverflow", UnitWindow(1024, 1024, Square, MaxInt32 / 2048.0), TFailure::IntOverflow},
+        TErrorCase{"WindowRangeOverflows",
+                   [] { PixelCountArea(1024, 1024, -1.7e308, 1.7e308, 0, 1, Square, 0.5); }, TFailure::Overflow},
+        TErrorCase{"InfiniteMinusInfiniteRange",
+                   [] {
+                       const double Infinity = std::numeric_limits<double>::infinity();
+                       PixelCountArea(1024, 1024, Infinity, Infinity, 0, 1, Square, 0.5);
+                   },
+                   TFailure::InvalidOp},
+        TErrorCase{"NaNWindow", [] { PixelCountArea(1024, 1024, 0, 1024, 0, NaN, Square, 0.5); }, TFailure::InvalidOp},
+        // 1024 cells over 5e-324 units is a scale beyond the doubles.
+        TErrorCase{"ScaleOverflows", [] { PixelCountArea(1024, 1024, 0, 5e-324, 0, 1024, Square, 0.5); },
+                   TFailure::Overflow},
+        // 1e600 square units, held extended until the result is stored as a double.
+        TErrorCase{"ResultOverflows",
+                   [] {
+                       PixelCountArea(1024, 1024, 0, 1e300, 0, 1e300,
+                                      Closed({RealPoint(1e299, 1e299), RealPoint(9e299, 1e299), RealPoint(9e299, 9e299)}),
+                                      0.5);
+                   },
+                   TFailure::Overflow},
+        TErrorCase{"RasterCannotBeObtained", UnitWindow(MaxInt32, MaxInt32, Square, 0.5), TFailure::OutOfMemory},
+        // The raster comes before the mapping that would reject the list.
+        TErrorCase{"RasterBeforeTheVertexCount", UnitWindow(MaxInt32, MaxInt32, TooManyVertices(), 0.5),
+                   TFailure::OutOfMemory}),
+    [](const auto& Info) { return Info.param.Name; });
+
+// Rasters of 2^31 cells and more: 256 MiB per bit raster. The sanitizer's shadow memory and its
+// slower code make these too heavy there; the optimised build runs them.
+class PixelCountAreaGiantRasters : public ::testing::TestWithParam<TErrorCase> {
+protected:
+    void SetUp() override
+    {
+#if defined(__SANITIZE_ADDRESS__)
+        GTEST_SKIP() << "2^31-cell rasters run in the optimised build only";
+#endif
+    }
+};
+
+TEST_P(PixelCountAreaGiantRasters, RaisesTheFirstErrorInOrder)
+{
+    EXPECT_TRUE(RaisesAsExpected(GetParam()));
+}
+
+// Window corners on 32768 × 65540 cells: the outline runs along row 0 and column 0, nothing is
+// filled, and 2^31 + 131072 - 98307 cells count as enclosed.
+const std::vector<TRealPoint> WindowCorners = Closed({RealPoint(0, 0), RealPoint(1, 0), RealPoint(1, 1), RealPoint(0, 1)});
+const std::vector<TRealPoint> MiddleSquare = Closed({RealPoint(0.25, 0.25), RealPoint(0.75, 0.25), RealPoint(0.75, 0.75),
+                                                     RealPoint(0.25, 0.75)});
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, PixelCountAreaGiantRasters,
+    ::testing::Values(
+        TErrorCase{"EnclosedCounterOverflows", [] { PixelCountArea(32768, 65540, 0, 1, 0, 1, WindowCorners, 0.5); },
+                   TFailure::IntOverflow},
+        // The counters overflow before the outline's share is rounded.
+        TErrorCase{"CounterOverflowBeforeTheRounding",
+                   [] { PixelCountArea(32768, 65540, 0, 1, 0, 1, WindowCorners, 1e10); }, TFailure::IntOverflow},
+        // 2^31 cells: most of them outside, every counter fits, the product does not.
+        TErrorCase{"CellProductOverflows", [] { PixelCountArea(32768, 65536, 0, 1, 0, 1, MiddleSquare, 0.5); },
+                   TFailure::IntOverflow},
+        TErrorCase{"RoundingBeforeTheCellProduct",
+                   [] { PixelCountArea(32768, 65536, 0, 1, 0, 1, MiddleSquare, 1e10); }, TFailure::InvalidOp},
+        // The outside of the middle square holds 3/4 of 2^31 cells + 65536... beyond 32 bits when
+        // the raster grows to 32768 × 98304.
+        TErrorCase{"OutsideCounterOverflows", [] { PixelCountArea(32768, 98304, 0, 1, 0, 1, MiddleSquare, 1e10); },
+                   TFailure::IntOverflow}),
     [](const auto& Info) { return Info.param.Name; });
 
 } // namespace

@@ -1,0 +1,156 @@
+#include "raster/OutsideFill.h"
+#include "raster/Polyline.h"
+
+#include "tests/raster/ReferenceRaster.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+using PolygonLibrary::TPoint;
+
+// The byte cells of the estimate: 1 background, 0 outline, 2 outside.
+ReferenceRaster::TGrid<std::uint8_t> ModelCells(std::int32_t Width, std::int32_t Height,
+                                                const std::vector<TPoint>& Points)
+{
+    Raster::TBitRaster Outline(Width, Height);
+    Raster::TBitRaster Outside(Width, Height);
+    Raster::DrawPolyline(Outline, Points);
+    Raster::FillOutside(Outline, Outside);
+    ReferenceRaster::TGrid<std::uint8_t> Cells(Width, Height, 1);
+    for (std::int32_t Y = 0; Y < Height; ++Y)
+        for (std::int32_t X = 0; X < Width; ++X) {
+            EXPECT_FALSE(Outline.Test(X, Y) && Outside.Test(X, Y)) << "outside fill entered (" << X << ", " << Y << ")";
+            if (Outline.Test(X, Y))
+                Cells.At(X, Y) = 0;
+            else if (Outside.Test(X, Y))
+                Cells.At(X, Y) = 2;
+        }
+    return Cells;
+}
+
+ReferenceRaster::TGrid<std::uint8_t> ReferenceCells(std::int32_t Width, std::int32_t Height,
+                                                    const std::vector<TPoint>& Points)
+{
+    auto Cells = ReferenceRaster::OutlineGrid<std::uint8_t>(Width, Height, Points, 1, 0);
+    ReferenceRaster::BorderFloodFill<std::uint8_t>(Cells, 0, 2);
+    return Cells;
+}
+
+struct TRegionCase {
+    const char* Name;
+    std::int32_t Width;
+    std::int32_t Height;
+    std::vector<TPoint> Points;
+};
+
+class OutsideRegionRows : public ::testing::TestWithParam<TRegionCase> {};
+
+TEST_P(OutsideRegionRows, MatchesABreadthFirstFill)
+{
+    const TRegionCase& Case = GetParam();
+    EXPECT_EQ(ModelCells(Case.Width, Case.Height, Case.Points).Cells,
+              ReferenceCells(Case.Width, Case.Height, Case.Points).Cells);
+}
+
+// A comb whose gaps open downwards: the region runs down past it, then up into each gap.
+std::vector<TPoint> Comb(std::int32_t Teeth, std::int32_t Height)
+{
+    const std::int32_t Bottom = Height - 2;
+    std::vector<TPoint> Points{{2, Bottom}};
+    for (std::int32_t i = 0; i < Teeth; ++i) {
+        const std::int32_t x = 2 + 8 * i;
+        Points.push_back({x + 4, Bottom});
+        Points.push_back({x + 4, 3});
+        Points.push_back({x + 6, 3});
+        Points.push_back({x + 6, Bottom});
+        Points.push_back({x + 8, Bottom});
+    }
+    Points.push_back({2 + 8 * Teeth, 1});
+    Points.push_back({2, 1});
+    Points.push_back({2, Bottom});
+    return Points;
+}
+
+// A square spiral corridor wound inwards: every turn needs the region to change direction.
+std::vector<TPoint> Spiral(std::int32_t Size)
+{
+    std::vector<TPoint> Points;
+    std::int32_t Low = 1;
+    std::int32_t High = Size - 2;
+    Points.push_back({Low + 2, Low});
+    while (High - Low > 6) {
+        Points.push_back({High, Low});
+        Points.push_back({High, High});
+        Points.push_back({Low, High});
+        Points.push_back({Low, Low + 3});
+        Low += 3;
+        High -= 3;
+        Points.push_back({Low, Low});
+    }
+    return Points;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outlines, OutsideRegionRows,
+    ::testing::Values(
+        // Diagonal one-cell edges: the fill must not slip across a corner.
+        TRegionCase{"DiamondOfDiagonals", 70, 70, {{35, 2}, {67, 34}, {35, 66}, {3, 34}, {35, 2}}},
+        TRegionCase{"DiamondAcrossWordBoundaries", 200, 131, {{100, 1}, {190, 65}, {100, 129}, {10, 65}, {100, 1}}},
+        TRegionCase{"ShallowAndSteepTriangle", 130, 90, {{5, 80}, {120, 70}, {60, 3}, {5, 80}}},
+        TRegionCase{"OutlineThroughCellZero", 65, 40, {{0, 0}, {60, 10}, {30, 35}, {0, 0}}},
+        TRegionCase{"OutlineCutsOffACorner", 64, 64, {{40, -5}, {70, 25}, {70, -5}, {40, -5}}},
+        TRegionCase{"BandFromBorderToBorder", 129, 40, {{-5, 10}, {140, 12}, {140, 20}, {-5, 18}, {-5, 10}}},
+        TRegionCase{"OpenPolylineLeavesAGap", 64, 64, {{10, 10}, {50, 10}, {50, 50}, {10, 50}, {10, 12}}},
+        TRegionCase{"FigureEight", 100, 80, {{10, 10}, {90, 70}, {90, 10}, {10, 70}, {10, 10}}},
+        TRegionCase{"CombWithGapsOpenBelow", 2 + 8 * 20 + 4, 60, Comb(20, 60)},
+        TRegionCase{"InwardSpiral", 97, 97, Spiral(97)},
+        TRegionCase{"SingleColumn", 1, 30, {{0, 5}, {3, 5}, {3, 9}, {0, 9}, {0, 5}}},
+        TRegionCase{"SingleRow", 150, 1, {{70, 0}, {70, 5}, {75, 5}, {75, 0}}},
+        TRegionCase{"NoOutline", 1024, 1024, {}}),
+    [](const auto& Info) { return Info.param.Name; });
+
+TEST(OutsideRegion, MatchesABreadthFirstFillForRandomSelfCrossingOutlines)
+{
+    // Fixed linear congruential sequence; widths around the 64-cell word boundaries.
+    std::uint32_t State = 2024;
+    const auto Next = [&State](std::int32_t Low, std::int32_t High) {
+        State = State * 1664525u + 1013904223u;
+        return Low + static_cast<std::int32_t>((State >> 8) % static_cast<std::uint32_t>(High - Low + 1));
+    };
+    const std::int32_t Widths[] = {1, 2, 63, 64, 65, 127, 128, 129, 191};
+    for (int Case = 0; Case < 150; ++Case) {
+        const std::int32_t Width = Widths[Case % 9];
+        const std::int32_t Height = Next(1, 90);
+        std::vector<TPoint> Points(static_cast<std::size_t>(Next(3, 14)));
+        for (TPoint& Point : Points)
+            Point = {Next(-10, Width + 10), Next(-10, Height + 10)};
+        Points.push_back(Points.front());
+        ASSERT_EQ(ModelCells(Width, Height, Points).Cells, ReferenceCells(Width, Height, Points).Cells)
+            << "case " << Case << ", " << Width << " x " << Height;
+    }
+}
+
+TEST(Polyline, ClosedListClosesItsOutline)
+{
+    // The last segment ends on point 0's cell, which the first segment drew; an open list
+    // leaves its own last point's cell out.
+    const std::vector<TPoint> Closed{{3, 3}, {20, 5}, {12, 18}, {3, 3}};
+    const std::vector<TPoint> Open{{3, 3}, {20, 5}, {12, 18}};
+    Raster::TBitRaster ClosedOutline(24, 24);
+    Raster::TBitRaster OpenOutline(24, 24);
+    Raster::DrawPolyline(ClosedOutline, Closed);
+    Raster::DrawPolyline(OpenOutline, Open);
+    for (const TPoint& Vertex : Closed)
+        EXPECT_TRUE(ClosedOutline.Test(Vertex.X, Vertex.Y)) << Vertex.X << ", " << Vertex.Y;
+    EXPECT_FALSE(OpenOutline.Test(12, 18));
+    Raster::TBitRaster Outside(24, 24);
+    Raster::FillOutside(ClosedOutline, Outside);
+    EXPECT_FALSE(Outside.Test(12, 10));
+    EXPECT_TRUE(Outside.Test(23, 23));
+}
+
+} // namespace
