@@ -1,9 +1,11 @@
 #include "raster/OutsideFill.h"
 
-#include "raster/WordBuffer.h"
+#include "runtime/Errors.h"
 
+#include <algorithm>
 #include <bit>
-#include <cstring>
+#include <cstdlib>
+#include <memory>
 
 namespace Raster {
 
@@ -11,174 +13,178 @@ namespace {
 
 constexpr std::uint64_t AllCells = ~std::uint64_t{0};
 
-// The reached cells of a word extended through its free cells towards bit 0, in six doubling
-// steps rather than one step per cell.
-inline std::uint64_t SpreadTowardsBitZero(std::uint64_t Reached, std::uint64_t Free)
-{
-    if (Reached == 0)
-        return 0;
-    if (Free == AllCells)
-        return AllCells;
-    Reached |= Free & (Reached >> 1);
-    Free &= Free >> 1;
-    Reached |= Free & (Reached >> 2);
-    Free &= Free >> 2;
-    Reached |= Free & (Reached >> 4);
-    Free &= Free >> 4;
-    Reached |= Free & (Reached >> 8);
-    Free &= Free >> 8;
-    Reached |= Free & (Reached >> 16);
-    Free &= Free >> 16;
-    return Reached | (Free & (Reached >> 32));
-}
+// Row Y is to be explored from column X1 to X2; row Y - DY holds those columns already reached.
+struct TSpan {
+    std::int32_t Y;
+    std::int32_t X1;
+    std::int32_t X2;
+    std::int32_t DY;
+};
 
-// The region is grown row by row: a row takes every run of free cells that touches the outside
-// in the rows above or below, and a row whose new cells touch free, unreached cells of a
-// neighbour marks that neighbour pending. Sweeps alternate downwards and upwards over the
-// pending rows until none is left; one sweep down and one up settle a convex outline.
+// The spans still to explore. Each filled run pushes at most three, so the stack never holds
+// more than three per run of the region, and it grows by doubling, never per cell.
+class TSpanStack {
+public:
+    TSpanStack() { Grow(); }
+
+    bool Empty() const noexcept { return FCount == 0; }
+    TSpan Pop() noexcept { return FSpans.get()[--FCount]; }
+
+    void Push(const TSpan& Span)
+    {
+        if (FCount == FCapacity)
+            Grow();
+        FSpans.get()[FCount++] = Span;
+    }
+
+private:
+    void Grow()
+    {
+        const std::size_t Capacity = FCapacity == 0 ? 256 : 2 * FCapacity;
+        void* Grown = std::realloc(FSpans.get(), Capacity * sizeof(TSpan));
+        if (Grown == nullptr)
+            throw RunTime::EOutOfMemory();
+        FSpans.release();
+        FSpans.reset(static_cast<TSpan*>(Grown));
+        FCapacity = Capacity;
+    }
+
+    struct TFree {
+        void operator()(TSpan* Spans) const noexcept { std::free(Spans); }
+    };
+    std::unique_ptr<TSpan, TFree> FSpans;
+    std::size_t FCount = 0;
+    std::size_t FCapacity = 0;
+};
+
+// A scanline fill over the two bit rasters: a cell is open when it is neither outline nor
+// reached. Runs of open cells are found and filled a word (64 cells) at a time; a run pushes
+// the row beyond it, and the row it came from only where it overhangs its parent span, so no
+// span is scanned twice.
 class TOutsideFill {
 public:
     TOutsideFill(const TBitRaster& Outline, TBitRaster& Outside)
-        : FOutline(Outline), FOutside(Outside), FWords(Outline.WordsPerRow()), FHeight(Outline.Height()),
-          FScratch(FWords), FNoReach(FWords), FNoFree(FWords),
-          FPending((static_cast<std::size_t>(FHeight) + 63) / 64)
+        : FOutline(Outline), FOutside(Outside), FWidth(Outline.Width()), FHeight(Outline.Height()),
+          FWords(Outline.WordsPerRow())
     {
-        std::memset(FNoFree.data(), 0xFF, FWords * sizeof(std::uint64_t));
     }
 
     std::int64_t Run()
     {
-        GrowRow(0, 1);
-        bool Downwards = true;
-        while (FPendingCount > 0) {
-            if (Downwards) {
-                for (std::int64_t Y = NextPending(0); Y >= 0; Y = NextPending(Y + 1))
-                    GrowRow(static_cast<std::int32_t>(Y), 0);
-            } else {
-                for (std::int64_t Y = PreviousPending(FHeight - 1); Y >= 0; Y = PreviousPending(Y - 1))
-                    GrowRow(static_cast<std::int32_t>(Y), 0);
-            }
-            Downwards = !Downwards;
-        }
+        const std::int32_t Right = RunEnd(0, 0);
+        Fill(0, 0, Right);
+        PushIfInside({1, 0, Right, 1});
+        while (!FSpans.Empty())
+            Explore(FSpans.Pop());
         return FReachedCells;
     }
 
 private:
-    std::uint64_t FreeCells(const std::uint64_t* OutlineRow, std::size_t w) const
+    void Explore(const TSpan& Span)
     {
-        return ~OutlineRow[w] & (w + 1 == FWords ? FOutline.LastWordMask() : AllCells);
+        std::int32_t X = NextOpen(Span.Y, Span.X1, Span.X2);
+        if (X > Span.X2)
+            return;
+        // Only a run open at X1 can reach left of the span; every later run starts after a closed cell.
+        std::int32_t Left = X == Span.X1 ? RunStart(Span.Y, X) : X;
+        while (true) {
+            const std::int32_t Right = RunEnd(Span.Y, X);
+            Fill(Span.Y, Left, Right);
+            PushIfInside({Span.Y + Span.DY, Left, Right, Span.DY});
+            if (Left < Span.X1)
+                PushIfInside({Span.Y - Span.DY, Left, Span.X1 - 1, -Span.DY});
+            if (Right > Span.X2)
+                PushIfInside({Span.Y - Span.DY, Span.X2 + 1, Right, -Span.DY});
+            if (Right + 1 >= Span.X2)
+                return;
+            X = NextOpen(Span.Y, Right + 2, Span.X2);
+            if (X > Span.X2)
+                return;
+            Left = X;
+        }
     }
 
-    void GrowRow(std::int32_t Y, std::uint64_t ExtraSeed)
+    void PushIfInside(const TSpan& Span)
     {
-        Unmark(Y);
-        const bool HasAbove = Y > 0;
-        const bool HasBelow = Y + 1 < FHeight;
+        if (Span.Y >= 0 && Span.Y < FHeight)
+            FSpans.Push(Span);
+    }
+
+    std::uint64_t Closed(const std::uint64_t* Outline, const std::uint64_t* Reached, std::size_t w) const
+    {
+        return Outline[w] | Reached[w];
+    }
+
+    // The first open cell of row Y from X on, or Limit + 1 when none lies up to Limit.
+    std::int32_t NextOpen(std::int32_t Y, std::int32_t X, std::int32_t Limit) const
+    {
         const std::uint64_t* Outline = FOutline.Row(Y);
-        std::uint64_t* Reached = FOutside.Row(Y);
-        const std::uint64_t* ReachedAbove = HasAbove ? FOutside.Row(Y - 1) : FNoReach.data();
-        const std::uint64_t* ReachedBelow = HasBelow ? FOutside.Row(Y + 1) : FNoReach.data();
-        const std::uint64_t* OutlineAbove = HasAbove ? FOutline.Row(Y - 1) : FNoFree.data();
-        const std::uint64_t* OutlineBelow = HasBelow ? FOutline.Row(Y + 1) : FNoFree.data();
-        std::uint64_t* Spread = FScratch.data();
+        const std::uint64_t* Reached = FOutside.Row(Y);
+        const std::size_t Last = static_cast<std::size_t>(Limit) >> 6;
+        std::size_t w = static_cast<std::size_t>(X) >> 6;
+        std::uint64_t Open = ~Closed(Outline, Reached, w) & (AllCells << (X & 63));
+        while (Open == 0) {
+            if (++w > Last)
+                return Limit + 1;
+            Open = ~Closed(Outline, Reached, w);
+        }
+        return std::min(static_cast<std::int32_t>(w * 64) + std::countr_zero(Open), Limit + 1);
+    }
 
-        // Towards higher columns: adding the seeds to the free cells carries through each seeded
-        // run up to its end; the cells the carry cleared, and the seeds, are the run's reach.
-        std::uint64_t Carry = 0;
-        for (std::size_t w = 0; w < FWords; ++w) {
-            const std::uint64_t Free = FreeCells(Outline, w);
-            std::uint64_t Seeds = Reached[w] | (Free & (ReachedAbove[w] | ReachedBelow[w] | Carry));
+    // The last open cell of the run through the open cell X.
+    std::int32_t RunEnd(std::int32_t Y, std::int32_t X) const
+    {
+        const std::uint64_t* Outline = FOutline.Row(Y);
+        const std::uint64_t* Reached = FOutside.Row(Y);
+        std::size_t w = static_cast<std::size_t>(X) >> 6;
+        std::uint64_t Shut = Closed(Outline, Reached, w) & (AllCells << (X & 63));
+        while (Shut == 0) {
+            if (++w == FWords)
+                return FWidth - 1;
+            Shut = Closed(Outline, Reached, w);
+        }
+        // Bits past the width are clear, so the first closed cell can lie beyond the raster.
+        return std::min(static_cast<std::int32_t>(w * 64) + std::countr_zero(Shut) - 1, FWidth - 1);
+    }
+
+    // The first open cell of the run through the open cell X.
+    std::int32_t RunStart(std::int32_t Y, std::int32_t X) const
+    {
+        const std::uint64_t* Outline = FOutline.Row(Y);
+        const std::uint64_t* Reached = FOutside.Row(Y);
+        std::size_t w = static_cast<std::size_t>(X) >> 6;
+        std::uint64_t Shut = Closed(Outline, Reached, w) & ~(AllCells << (X & 63));
+        while (Shut == 0) {
             if (w == 0)
-                Seeds |= Free & ExtraSeed;
-            const std::uint64_t Reach = Free & (~(Free + Seeds) | Seeds);
-            Carry = Reach >> 63;
-            Spread[w] = Reach;
+                return 0;
+            Shut = Closed(Outline, Reached, --w);
         }
-
-        // Towards lower columns, then the new cells against the neighbours' free, unreached cells.
-        Carry = 0;
-        std::uint64_t TouchAbove = 0;
-        std::uint64_t TouchBelow = 0;
-        for (std::size_t w = FWords; w-- > 0;) {
-            const std::uint64_t Free = FreeCells(Outline, w);
-            const std::uint64_t Reach = SpreadTowardsBitZero(Spread[w] | (Free & (Carry << 63)), Free);
-            Carry = Reach & 1;
-            const std::uint64_t Grown = Reach & ~Reached[w];
-            if (Grown != 0) {
-                Reached[w] = Reach;
-                FReachedCells += Grown == AllCells ? 64 : std::popcount(Grown);
-                TouchAbove |= Grown & ~OutlineAbove[w] & ~ReachedAbove[w];
-                TouchBelow |= Grown & ~OutlineBelow[w] & ~ReachedBelow[w];
-            }
-        }
-        if (TouchAbove != 0)
-            Mark(Y - 1);
-        if (TouchBelow != 0)
-            Mark(Y + 1);
+        return static_cast<std::int32_t>(w * 64) + 64 - std::countl_zero(Shut);
     }
 
-    void Mark(std::int32_t Y)
+    void Fill(std::int32_t Y, std::int32_t Left, std::int32_t Right)
     {
-        std::uint64_t& Word = FPending.data()[Y >> 6];
-        const std::uint64_t Bit = std::uint64_t{1} << (Y & 63);
-        if ((Word & Bit) == 0) {
-            Word |= Bit;
-            ++FPendingCount;
+        std::uint64_t* Reached = FOutside.Row(Y);
+        const std::size_t First = static_cast<std::size_t>(Left) >> 6;
+        const std::size_t Last = static_cast<std::size_t>(Right) >> 6;
+        const std::uint64_t FirstMask = AllCells << (Left & 63);
+        const std::uint64_t LastMask = AllCells >> (63 - (Right & 63));
+        if (First == Last) {
+            Reached[First] |= FirstMask & LastMask;
+        } else {
+            Reached[First] |= FirstMask;
+            std::fill(Reached + First + 1, Reached + Last, AllCells);
+            Reached[Last] |= LastMask;
         }
-    }
-
-    void Unmark(std::int32_t Y)
-    {
-        std::uint64_t& Word = FPending.data()[Y >> 6];
-        const std::uint64_t Bit = std::uint64_t{1} << (Y & 63);
-        if ((Word & Bit) != 0) {
-            Word &= ~Bit;
-            --FPendingCount;
-        }
-    }
-
-    // The first pending row at or after Y, or -1.
-    std::int64_t NextPending(std::int64_t Y) const
-    {
-        if (Y >= FHeight)
-            return -1;
-        const std::uint64_t* Words = FPending.data();
-        std::size_t w = static_cast<std::size_t>(Y) >> 6;
-        std::uint64_t Word = Words[w] & (AllCells << (Y & 63));
-        const std::size_t Count = (static_cast<std::size_t>(FHeight) + 63) / 64;
-        while (Word == 0) {
-            if (++w == Count)
-                return -1;
-            Word = Words[w];
-        }
-        return static_cast<std::int64_t>(w * 64) + std::countr_zero(Word);
-    }
-
-    // The last pending row at or before Y, or -1.
-    std::int64_t PreviousPending(std::int64_t Y) const
-    {
-        if (Y < 0)
-            return -1;
-        const std::uint64_t* Words = FPending.data();
-        std::size_t w = static_cast<std::size_t>(Y) >> 6;
-        std::uint64_t Word = Words[w] & (AllCells >> (63 - (Y & 63)));
-        while (Word == 0) {
-            if (w-- == 0)
-                return -1;
-            Word = Words[w];
-        }
-        return static_cast<std::int64_t>(w * 64) + 63 - std::countl_zero(Word);
+        FReachedCells += Right - Left + 1;
     }
 
     const TBitRaster& FOutline;
     TBitRaster& FOutside;
-    const std::size_t FWords;
+    const std::int32_t FWidth;
     const std::int32_t FHeight;
-    TWordBuffer FScratch;
-    TWordBuffer FNoReach;
-    TWordBuffer FNoFree;
-    TWordBuffer FPending;
-    std::size_t FPendingCount = 0;
+    const std::size_t FWords;
+    TSpanStack FSpans;
     std::int64_t FReachedCells = 0;
 };
 
