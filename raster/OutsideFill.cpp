@@ -73,41 +73,62 @@ public:
     {
         const std::int32_t Right = RunEnd(0, 0);
         Fill(0, 0, Right);
-        PushIfInside({1, 0, Right, 1});
+        if (FHeight > 1)
+            FSpans.Push({1, 0, Right, 1});
         while (!FSpans.Empty())
             Explore(FSpans.Pop());
         return FReachedCells;
     }
 
 private:
-    void Explore(const TSpan& Span)
+    // Explores a span, then goes on with the last run's continuation without a trip through the stack.
+    void Explore(TSpan Span)
     {
-        std::int32_t X = NextOpen(Span.Y, Span.X1, Span.X2);
-        if (X > Span.X2)
-            return;
-        // Only a run open at X1 can reach left of the span; every later run starts after a closed cell.
-        std::int32_t Left = X == Span.X1 ? RunStart(Span.Y, X) : X;
         while (true) {
-            const std::int32_t Right = RunEnd(Span.Y, X);
-            Fill(Span.Y, Left, Right);
-            PushIfInside({Span.Y + Span.DY, Left, Right, Span.DY});
-            if (Left < Span.X1)
-                PushIfInside({Span.Y - Span.DY, Left, Span.X1 - 1, -Span.DY});
-            if (Right > Span.X2)
-                PushIfInside({Span.Y - Span.DY, Span.X2 + 1, Right, -Span.DY});
-            if (Right + 1 >= Span.X2)
-                return;
-            X = NextOpen(Span.Y, Right + 2, Span.X2);
+            std::int32_t X = NextOpen(Span.Y, Span.X1, Span.X2);
             if (X > Span.X2)
                 return;
-            Left = X;
+            // Only a run open at X1 can reach left of the span; every later run starts after a closed cell.
+            std::int32_t Left = X == Span.X1 ? RunStart(Span.Y, X) : X;
+            const std::int32_t Next = Span.Y + Span.DY;
+            const std::int32_t Back = Span.Y - Span.DY;
+            const bool HasNext = Next >= 0 && Next < FHeight;
+            const bool HasBack = Back >= 0 && Back < FHeight;
+            TSpan Continuation{};
+            bool Continues = false;
+            while (true) {
+                const std::int32_t Right = RunEnd(Span.Y, X);
+                Fill(Span.Y, Left, Right);
+                if (HasNext) {
+                    if (Continues)
+                        FSpans.Push(Continuation);
+                    Continuation = {Next, Left, Right, Span.DY};
+                    Continues = true;
+                }
+                // Overhangs are mostly closed (the outline turning back), so they are tested before
+                // they are pushed.
+                if (HasBack && Left < Span.X1)
+                    PushOpenPart({Back, Left, Span.X1 - 1, -Span.DY});
+                if (HasBack && Right > Span.X2)
+                    PushOpenPart({Back, Span.X2 + 1, Right, -Span.DY});
+                if (Right + 1 >= Span.X2)
+                    break;
+                X = NextOpen(Span.Y, Right + 2, Span.X2);
+                if (X > Span.X2)
+                    break;
+                Left = X;
+            }
+            if (!Continues)
+                return;
+            Span = Continuation;
         }
     }
 
-    void PushIfInside(const TSpan& Span)
+    void PushOpenPart(const TSpan& Span)
     {
-        if (Span.Y >= 0 && Span.Y < FHeight)
-            FSpans.Push(Span);
+        const std::int32_t X = NextOpen(Span.Y, Span.X1, Span.X2);
+        if (X <= Span.X2)
+            FSpans.Push({Span.Y, X, Span.X2, Span.DY});
     }
 
     std::uint64_t Closed(const std::uint64_t* Outline, const std::uint64_t* Reached, std::size_t w) const
