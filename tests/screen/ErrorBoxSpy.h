@@ -1,5 +1,5 @@
-// Records every error box the application object opens and closes it the way a user would,
-// with Return once the box is the active window, so a test goes on without blocking.
+// Records every error box the application object opens while the spy lives: its texts, icon,
+// buttons, modality and how it was closed (the button the user pressed).
 #pragma once
 
 #include <QList>
@@ -12,7 +12,7 @@ struct TShownErrorBox {
     QMessageBox::Icon Icon;
     QMessageBox::StandardButtons Buttons;
     bool ApplicationModal;
-    bool ClosedWithReturn = false;
+    int Result = -1;
 };
 
 class TErrorBoxSpy : public QObject {
@@ -22,7 +22,4 @@ public:
     TErrorBoxSpy();
 
     QList<TShownErrorBox> Boxes;
-
-private:
-    void CloseWhenActive(QMessageBox* Box, qsizetype Index);
 };

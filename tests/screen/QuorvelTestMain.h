@@ -1,7 +1,9 @@
 // main() of a window test: the program's application object in place of a plain QApplication,
-// so errors reach the real error box, and a fixed locale, so number texts read "1.2990".
+// so errors reach the real error box, and a fixed locale, so number texts read "1.2990". Every
+// error box is closed and logged, so an unexpected error fails a test instead of hanging it.
 #pragma once
 
+#include "ErrorBoxCloser.h"
 #include "app/Application.h"
 
 #include <QLocale>
@@ -13,6 +15,7 @@
         TApplication Quorvel(argc, argv);                                                                              \
         Quorvel.Initialize();                                                                                          \
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));                                         \
+        const TErrorBoxCloser EveryBoxCloser;                                                                          \
         TestObject Test;                                                                                               \
         return QTest::qExec(&Test, argc, argv);                                                                        \
     }

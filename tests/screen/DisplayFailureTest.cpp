@@ -1,0 +1,222 @@
+// Failing displays: the error box's text, title, icon, button and modality, the window left
+// exactly as it was, the clicked button still down, the zero-width view window, and the
+// keyboard focus given back to the N field when the box closes.
+#include "QuorvelTestMain.h"
+
+#include "ErrorBoxSpy.h"
+#include "FormState.h"
+#include "geometry/PolygonLibrary.h"
+#include "runtime/Errors.h"
+#include "screen/FormPolygonQuorvel.h"
+#include "screen/Label.h"
+#include "screen/ShapeCatalogue.h"
+#include "screen/SpeedButton.h"
+#include "screen/SpinEdit.h"
+
+#include <QTest>
+
+#include <memory>
+#include <vector>
+
+class TDisplayFailureTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TFormPolygonQuorvel> Form;
+
+    void ShowAndActivate()
+    {
+        Form->show();
+        Form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+    }
+
+    // Keys through the window system, so they reach whichever control has the keyboard focus.
+    void TypeIntoWindow(const QString& Keys)
+    {
+        for (QChar Key : Keys)
+            QTest::keyClick(Form->windowHandle(), Key.toLatin1());
+    }
+
+private slots:
+    void init() { Form = std::make_unique<TFormPolygonQuorvel>(); }
+    void cleanup() { Form.reset(); }
+
+    void failingCircleLeavesTheWindowAsItWas_data()
+    {
+        QTest::addColumn<QString>("N");
+        QTest::addColumn<QString>("Message");
+        const QString Degenerate = QStringLiteral("PolygonCentroid:  Polygon is degenerate.");
+        QTest::newRow("N = 2, two edges") << "2" << Degenerate;
+        QTest::newRow("N = 1, one edge") << "1" << Degenerate;
+        QTest::newRow("N = 0, zero by zero") << "0" << "Invalid floating point operation.";
+        QTest::newRow("N = -5, no vertex") << "-5" << Degenerate;
+        QTest::newRow("N = -134217729, the last count without overflow") << "-134217729" << Degenerate;
+        QTest::newRow("N = 65537, one vertex beyond the list") << "65537" << "Range check error.";
+        QTest::newRow("N = 134217727, the storage size overflows") << "134217727" << "Integer overflow.";
+        QTest::newRow("N = -134217730, the storage size overflows") << "-134217730" << "Integer overflow.";
+        QTest::newRow("N = 2147483647, the vertex count overflows") << "2147483647" << "Integer overflow.";
+    }
+
+    void failingCircleLeavesTheWindowAsItWas()
+    {
+        QFETCH(QString, N);
+        QFETCH(QString, Message);
+        QTest::mouseClick(Form->SpeedButtonCircle, Qt::LeftButton);
+        TFormState Expected = CaptureFormState(*Form);
+        Expected.SpinEditNText = N;
+
+        TErrorBoxSpy Spy;
+        Form->SpinEditN->SetText(N);
+
+        QCOMPARE(Spy.Boxes.size(), 1);
+        const TShownErrorBox& Box = Spy.Boxes.front();
+        QCOMPARE(Box.Text, Message);
+        QCOMPARE(Box.Title, Application->Title());
+        QCOMPARE(Box.Title, QStringLiteral("DisplayFailureTest"));
+        QCOMPARE(Box.Icon, QMessageBox::Critical);
+        QCOMPARE(Box.Buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QVERIFY(Box.ApplicationModal);
+        QCOMPARE(Box.Result, int(QMessageBox::Ok));
+        QCOMPARE(CaptureFormState(*Form), Expected);
+        QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+    }
+
+    // With the triangle shown (Heron block visible, N field disabled), a click on the circle
+    // whose N fails puts the circle button down and changes nothing else.
+    void failingClickKeepsHeronBlockAndDisabledField()
+    {
+        QTest::mouseClick(Form->SpeedButtonCircle, Qt::LeftButton);
+        Form->SpinEditN->SetText(QStringLiteral("50"));
+        QTest::mouseClick(Form->SpeedButtonOctagon, Qt::LeftButton);
+        {
+            TErrorBoxSpy Spy;
+            Form->SpinEditN->setEnabled(true);
+            Form->SpinEditN->SetText(QStringLiteral("2"));
+            QCOMPARE(Spy.Boxes.size(), 1);
+        }
+        QTest::mouseClick(Form->SpeedButtonTriangle, Qt::LeftButton);
+        TFormState Expected = CaptureFormState(*Form);
+        QVERIFY(Expected.HeronVisible);
+        QVERIFY(!Expected.SpinEditNEnabled);
+        Expected.ButtonDown = QStringLiteral("SpeedButtonCircle");
+
+        TErrorBoxSpy Spy;
+        QTest::mouseClick(Form->SpeedButtonCircle, Qt::LeftButton);
+        QCOMPARE(Spy.Boxes.size(), 1);
+        QCOMPARE(Spy.Boxes.front().Text, QStringLiteral("PolygonCentroid:  Polygon is degenerate."));
+        QCOMPARE(CaptureFormState(*Form), Expected);
+    }
+
+    void displayRejectsUnusableListsAndWindows_data()
+    {
+        QTest::addColumn<int>("Entries");
+        QTest::addColumn<QList<double>>("Window");
+        QTest::addColumn<QString>("Message");
+        const QList<double> Octagon{0, 112.5, 25, 100};
+        QTest::newRow("view window of no width") << 9 << QList<double>{5, 5, 25, 100} << "Floating point division by zero";
+        QTest::newRow("view window of no height") << 9 << QList<double>{0, 112.5, 25, 25} << "Floating point division by zero";
+        QTest::newRow("three entries") << 3 << Octagon << "PolygonCentroid:  Polygon is degenerate";
+        QTest::newRow("65538 entries, beyond a vertex list") << 65538 << Octagon << "Range check error";
+    }
+
+    // The octagon's corners, repeated up to the number of entries asked for.
+    void displayRejectsUnusableListsAndWindows()
+    {
+        QFETCH(int, Entries);
+        QFETCH(QList<double>, Window);
+        QFETCH(QString, Message);
+        std::vector<PolygonLibrary::TRealPoint> Polygon;
+        for (int i = 0; i < Entries; ++i)
+            Polygon.push_back(ShapeCatalogue::ConvexOctagon[i % 8]);
+        const TFormState Before = CaptureFormState(*Form);
+        try {
+            Form->DisplayPolygon(Polygon, Window[0], Window[1], Window[2], Window[3], 1);
+            QFAIL("no error");
+        } catch (const RunTime::Exception& Error) {
+            QCOMPARE(QString::fromUtf8(Error.what()), Message);
+            if (Message.startsWith(QStringLiteral("Floating")))
+                QVERIFY(dynamic_cast<const RunTime::EZeroDivide*>(&Error) != nullptr);
+            else if (Message.startsWith(QStringLiteral("Range")))
+                QVERIFY(dynamic_cast<const RunTime::ERangeError*>(&Error) != nullptr);
+            else
+                QVERIFY(dynamic_cast<const PolygonLibrary::EPolygonError*>(&Error) != nullptr);
+        }
+        QCOMPARE(CaptureFormState(*Form), Before);
+        QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+    }
+
+    void errorBoxAppendsAFullStopAfterLaterCharacters_data()
+    {
+        QTest::addColumn<QString>("Message");
+        QTest::addColumn<QString>("Text");
+        QTest::newRow("message ending in a full stop") << "PolygonCentroid:  Zero Area." << "PolygonCentroid:  Zero Area.";
+        QTest::newRow("message ending in a letter") << "Range check error" << "Range check error.";
+        QTest::newRow("slash comes after the full stop") << "a/" << "a/.";
+        QTest::newRow("hyphen comes before the full stop") << "a-" << "a-";
+        QTest::newRow("closing parenthesis comes before it") << "(a)" << "(a)";
+        QTest::newRow("superscript two comes after it") << "units\u00b2" << "units\u00b2.";
+        QTest::newRow("empty message") << "" << "";
+    }
+
+    void errorBoxAppendsAFullStopAfterLaterCharacters()
+    {
+        QFETCH(QString, Message);
+        QFETCH(QString, Text);
+        TErrorBoxSpy Spy;
+        Application->ShowException(RunTime::Exception(Message.toStdString()));
+        QCOMPARE(Spy.Boxes.size(), 1);
+        QCOMPARE(Spy.Boxes.front().Text, Text);
+    }
+
+    // "1" brings the box, Return closes it, and the next key goes on in the N field: "12".
+    void focusReturnsToTheFieldAfterTheErrorBox()
+    {
+        ShowAndActivate();
+        QTest::mouseClick(Form->SpeedButtonCircle, Qt::LeftButton);
+        Form->SpinEditN->setFocus(Qt::TabFocusReason);
+        TErrorBoxSpy Spy;
+        TypeIntoWindow(QStringLiteral("1"));
+        QCOMPARE(Spy.Boxes.size(), 1);
+        QCOMPARE(Spy.Boxes.front().Result, int(QMessageBox::Ok));
+        QTRY_VERIFY(Form->isActiveWindow());
+        QTRY_VERIFY(Form->SpinEditN->hasFocus());
+        TypeIntoWindow(QStringLiteral("2"));
+        QCOMPARE(Form->SpinEditN->text(), QStringLiteral("12"));
+        // (12 / 2) sin(2π / 12) = 3.
+        QCOMPARE(Form->LabelMethod1Area->text(), QStringLiteral("Area = 3.0000 units\u00b2"));
+        QCOMPARE(Spy.Boxes.size(), 1);
+    }
+
+    // Each key shows its N-gon and the field keeps the focus through the display's disable.
+    void typingShowsEachNGonInTurn()
+    {
+        ShowAndActivate();
+        QTest::mouseClick(Form->SpeedButtonCircle, Qt::LeftButton);
+        Form->SpinEditN->setFocus(Qt::TabFocusReason);
+        TypeIntoWindow(QStringLiteral("7"));
+        QCOMPARE(Form->LabelMethod1Area->text(), QStringLiteral("Area = 2.7364 units\u00b2"));
+        QVERIFY(Form->SpinEditN->hasFocus());
+        TypeIntoWindow(QStringLiteral("5"));
+        QCOMPARE(Form->SpinEditN->text(), QStringLiteral("75"));
+        // (75 / 2) sin(2π / 75) = 3.13792...
+        QCOMPARE(Form->LabelMethod1Area->text(), QStringLiteral("Area = 3.1379 units\u00b2"));
+        QVERIFY(Form->SpinEditN->isEnabled());
+    }
+
+    // Disabling the focused field is no move of the focus by the user: "5000" is not corrected.
+    void anotherShapeLeavesTheFieldsTextAsItIs()
+    {
+        ShowAndActivate();
+        QTest::mouseClick(Form->SpeedButtonCircle, Qt::LeftButton);
+        Form->SpinEditN->setFocus(Qt::TabFocusReason);
+        TypeIntoWindow(QStringLiteral("5000"));
+        QTest::mouseClick(Form->SpeedButtonOctagon, Qt::LeftButton);
+        QCOMPARE(Form->SpinEditN->text(), QStringLiteral("5000"));
+        QVERIFY(!Form->SpinEditN->isEnabled());
+        QCOMPARE(Form->LabelMethod1Area->text(), QStringLiteral("Area = -2800.0 units\u00b2"));
+    }
+};
+
+QUORVEL_TEST_MAIN(TDisplayFailureTest)
+#include "DisplayFailureTest.moc"

@@ -1,0 +1,266 @@
+// The N field on its own, in a window with one more control to take the focus: reading the
+// text as a whole number, typing and pasting, steps at and beyond the bounds, the correction
+// when the focus moves on, the disabled field, and the focus kept across a disable.
+#include "QuorvelTestMain.h"
+
+#include "screen/SpinEdit.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+enum class TAction { Type, TypeOverSelection, Paste, ArrowUp, ArrowDown, KeyUp, KeyDown, PageUp,
+                     FocusToOtherControl, FocusToOtherWindow, Disable };
+
+} // namespace
+
+Q_DECLARE_METATYPE(TAction)
+
+class TSpinEditTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QWidget> Window;
+    TSpinEdit* Field = nullptr;
+    QLineEdit* OtherControl = nullptr;
+
+    // The arrows sit at the field's right end, the up arrow above the down arrow.
+    QPoint UpArrow() const { return QPoint(Field->width() - 4, 4); }
+    QPoint DownArrow() const { return QPoint(Field->width() - 4, Field->height() - 4); }
+
+    void FocusField()
+    {
+        Field->setFocus(Qt::MouseFocusReason);
+        QVERIFY(Field->hasFocus());
+    }
+
+private slots:
+    void init()
+    {
+        Window = std::make_unique<QWidget>();
+        Window->resize(200, 100);
+        Field = new TSpinEdit(Window.get(), QStringLiteral("50"), 10, 10);
+        OtherControl = new QLineEdit(Window.get());
+        OtherControl->move(10, 50);
+        Window->show();
+        QVERIFY(QTest::qWaitForWindowActive(Window.get()));
+    }
+
+    void cleanup() { Window.reset(); }
+
+    void valueReadsTheTextAsAWholeNumber_data()
+    {
+        QTest::addColumn<QString>("Text");
+        QTest::addColumn<int>("Value");
+        QTest::newRow("plain digits") << "5000" << 5000;
+        QTest::newRow("below the arrows' range") << "2" << 2;
+        QTest::newRow("plus sign") << "+5" << 5;
+        QTest::newRow("minus zero") << "-0" << 0;
+        QTest::newRow("leading zeros") << "007" << 7;
+        QTest::newRow("negative") << "-134217730" << -134217730;
+        QTest::newRow("largest 32-bit number") << "2147483647" << 2147483647;
+        QTest::newRow("smallest 32-bit number") << "-2147483648" << -2147483647 - 1;
+        QTest::newRow("beyond 32 bits gives 3") << "2147483648" << 3;
+        QTest::newRow("below 32 bits gives 3") << "-2147483649" << 3;
+        QTest::newRow("empty gives 3") << "" << 3;
+        QTest::newRow("lone minus gives 3") << "-" << 3;
+        QTest::newRow("trailing sign gives 3") << "5-" << 3;
+        QTest::newRow("decimal point gives 3") << "1.0" << 3;
+        QTest::newRow("leading blank gives 3") << " 5" << 3;
+        QTest::newRow("two signs give 3") << "+-5" << 3;
+    }
+
+    void valueReadsTheTextAsAWholeNumber()
+    {
+        QFETCH(QString, Text);
+        QFETCH(int, Value);
+        Field->SetText(Text);
+        QCOMPARE(Field->Value(), Value);
+    }
+
+    void fieldFollowsItsRules_data()
+    {
+        QTest::addColumn<QString>("Initial");
+        QTest::addColumn<TAction>("Action");
+        QTest::addColumn<QString>("Input");
+        QTest::addColumn<QString>("Text");
+        QTest::addColumn<int>("Changes");
+        const QString Digits200(200, u'7');
+        using enum TAction;
+        QTest::newRow("typing digits, one change per key") << "" << Type << "5000" << "5000" << 4;
+        QTest::newRow("typing a small number is not corrected") << "" << Type << "2" << "2" << 1;
+        QTest::newRow("typed letter is refused") << "12" << Type << "a" << "12" << 0;
+        QTest::newRow("typed blank is refused") << "12" << Type << " " << "12" << 0;
+        QTest::newRow("typed signs and decimal point are taken") << "" << Type << "+-." << "+-." << 3;
+        QTest::newRow("typing replaces the selection") << "50" << TypeOverSelection << "7" << "7" << 1;
+        QTest::newRow("typing stops at 200 characters") << Digits200 << Type << "1" << Digits200 << 0;
+        QTest::newRow("pasted text is taken as it is") << "" << Paste << "x 5!" << "x 5!" << 1;
+        QTest::newRow("pasted text is cut at 200 characters") << "" << Paste << QString(250, u'7') << Digits200 << 1;
+        QTest::newRow("up arrow steps") << "50" << ArrowUp << "" << "51" << 1;
+        QTest::newRow("down arrow steps") << "50" << ArrowDown << "" << "49" << 1;
+        QTest::newRow("up arrow at 999 changes nothing") << "999" << ArrowUp << "" << "999" << 0;
+        QTest::newRow("down arrow at 3 changes nothing") << "3" << ArrowDown << "" << "3" << 0;
+        QTest::newRow("up arrow at the largest number gives 999") << "2147483647" << ArrowUp << "" << "999" << 1;
+        QTest::newRow("down arrow above the range gives 999") << "5000" << ArrowDown << "" << "999" << 1;
+        QTest::newRow("up arrow on a non-number steps from 3") << "abc" << ArrowUp << "" << "4" << 1;
+        QTest::newRow("up key below the range gives 3") << "-5" << KeyUp << "" << "3" << 1;
+        QTest::newRow("down key steps") << "10" << KeyDown << "" << "9" << 1;
+        QTest::newRow("up key at 999 changes nothing") << "999" << KeyUp << "" << "999" << 0;
+        QTest::newRow("page up does not step") << "50" << PageUp << "" << "50" << 0;
+        QTest::newRow("leaving with 5000 corrects to 999") << "5000" << FocusToOtherControl << "" << "999" << 1;
+        QTest::newRow("leaving with 2 corrects to 3") << "2" << FocusToOtherControl << "" << "3" << 1;
+        QTest::newRow("leaving with -0 corrects to 3") << "-0" << FocusToOtherControl << "" << "3" << 1;
+        QTest::newRow("leaving with 500 keeps it") << "500" << FocusToOtherControl << "" << "500" << 0;
+        QTest::newRow("leaving with a non-number keeps it") << "abc" << FocusToOtherControl << "" << "abc" << 0;
+        QTest::newRow("leaving with a number beyond 32 bits keeps it")
+            << "99999999999" << FocusToOtherControl << "" << "99999999999" << 0;
+        QTest::newRow("another window becoming active keeps 5000") << "5000" << FocusToOtherWindow << "" << "5000" << 0;
+        QTest::newRow("disabling the focused field keeps 5000") << "5000" << Disable << "" << "5000" << 0;
+    }
+
+    void fieldFollowsItsRules()
+    {
+        QFETCH(QString, Initial);
+        QFETCH(TAction, Action);
+        QFETCH(QString, Input);
+        QFETCH(QString, Text);
+        QFETCH(int, Changes);
+        Field->SetText(Initial);
+        FocusField();
+        QSignalSpy ChangeSpy(Field, &TSpinEdit::Change);
+        QWidget OtherWindow;
+
+        switch (Action) {
+        case TAction::Type:
+            QTest::keyClicks(QApplication::focusWidget(), Input);
+            break;
+        case TAction::TypeOverSelection:
+            Field->selectAll();
+            QTest::keyClicks(QApplication::focusWidget(), Input);
+            break;
+        case TAction::Paste:
+            QGuiApplication::clipboard()->setText(Input);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+            break;
+        case TAction::ArrowUp:
+            QTest::mouseClick(Field, Qt::LeftButton, {}, UpArrow());
+            break;
+        case TAction::ArrowDown:
+            QTest::mouseClick(Field, Qt::LeftButton, {}, DownArrow());
+            break;
+        case TAction::KeyUp:
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+            break;
+        case TAction::KeyDown:
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+            break;
+        case TAction::PageUp:
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp);
+            break;
+        case TAction::FocusToOtherControl:
+            OtherControl->setFocus(Qt::TabFocusReason);
+            QVERIFY(OtherControl->hasFocus());
+            break;
+        case TAction::FocusToOtherWindow:
+            OtherWindow.show();
+            OtherWindow.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&OtherWindow));
+            break;
+        case TAction::Disable:
+            Field->setEnabled(false);
+            QVERIFY(!Field->hasFocus());
+            break;
+        }
+        QCOMPARE(Field->text(), Text);
+        QCOMPARE(ChangeSpy.count(), Changes);
+    }
+
+    void typedDecimalSeparatorIsTheLocales()
+    {
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        Field->SetText(QString());
+        FocusField();
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1,.2"));
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        QCOMPARE(Field->text(), QStringLiteral("1,2"));
+    }
+
+    void holdingAnArrowRepeatsTheStep()
+    {
+        Field->SetText(QStringLiteral("10"));
+        QTest::mousePress(Field, Qt::LeftButton, {}, UpArrow());
+        // Long enough for the repeat to begin after the platform's threshold and step again.
+        QTRY_VERIFY_WITH_TIMEOUT(Field->Value() >= 13, 5000);
+        QTest::mouseRelease(Field, Qt::LeftButton, {}, UpArrow());
+        const int Released = Field->Value();
+        QTest::qWait(300);
+        QCOMPARE(Field->Value(), Released);
+    }
+
+    void disabledFieldTakesNoFocusTypingOrClicks()
+    {
+        Field->setEnabled(false);
+        QSignalSpy ChangeSpy(Field, &TSpinEdit::Change);
+        Field->setFocus(Qt::TabFocusReason);
+        QVERIFY(!Field->hasFocus());
+        QTest::keyClicks(Field, QStringLiteral("7"));
+        QTest::mouseClick(Field, Qt::LeftButton, {}, UpArrow());
+        QTest::keyClick(Field, Qt::Key_Up);
+        QCOMPARE(Field->text(), QStringLiteral("50"));
+        QCOMPARE(ChangeSpy.count(), 0);
+        QCOMPARE(Field->Value(), 50);
+    }
+
+    void focusFromTheKeyboardSelectsAllText_data()
+    {
+        QTest::addColumn<Qt::FocusReason>("Reason");
+        QTest::addColumn<bool>("Selected");
+        QTest::newRow("tab") << Qt::TabFocusReason << true;
+        QTest::newRow("back tab") << Qt::BacktabFocusReason << true;
+        QTest::newRow("mnemonic") << Qt::ShortcutFocusReason << true;
+        QTest::newRow("mouse") << Qt::MouseFocusReason << false;
+    }
+
+    void focusFromTheKeyboardSelectsAllText()
+    {
+        QFETCH(Qt::FocusReason, Reason);
+        QFETCH(bool, Selected);
+        OtherControl->setFocus(Qt::TabFocusReason);
+        Field->setFocus(Reason);
+        QVERIFY(Field->hasFocus());
+        QCOMPARE(Field->findChild<QLineEdit*>()->selectedText(), Selected ? QStringLiteral("50") : QString());
+    }
+
+    // A display disables the focused field and the circle enables it again: typing goes on
+    // where it was. As in the main window, no other control takes the focus meanwhile.
+    void focusComesBackWhenTheFieldIsEnabledAgain()
+    {
+        OtherControl->setFocusPolicy(Qt::NoFocus);
+        Field->SetText(QStringLiteral("7"));
+        FocusField();
+        Field->setEnabled(false);
+        QVERIFY(!Field->hasFocus());
+        Field->setEnabled(true);
+        QVERIFY(Field->hasFocus());
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("5"));
+        QCOMPARE(Field->text(), QStringLiteral("75"));
+    }
+
+    void focusStaysWhereTheUserPutItWhenTheFieldIsEnabled()
+    {
+        FocusField();
+        Field->setEnabled(false);
+        OtherControl->setFocus(Qt::MouseFocusReason);
+        Field->setEnabled(true);
+        QVERIFY(OtherControl->hasFocus());
+    }
+};
+
+QUORVEL_TEST_MAIN(TSpinEditTest)
+#include "SpinEditTest.moc"
