@@ -71,8 +71,7 @@ public:
 
     std::int64_t Run()
     {
-        const std::int32_t Right = RunEnd(0, 0);
-        Fill(0, 0, Right);
+        const std::int32_t Right = FillRight(0, 0);
         if (FHeight > 1)
             FSpans.Push({1, 0, Right, 1});
         while (!FSpans.Empty())
@@ -89,7 +88,7 @@ private:
             if (X > Span.X2)
                 return;
             // Only a run open at X1 can reach left of the span; every later run starts after a closed cell.
-            std::int32_t Left = X == Span.X1 ? RunStart(Span.Y, X) : X;
+            std::int32_t Left = X == Span.X1 ? FillLeft(Span.Y, X) : X;
             const std::int32_t Next = Span.Y + Span.DY;
             const std::int32_t Back = Span.Y - Span.DY;
             const bool HasNext = Next >= 0 && Next < FHeight;
@@ -97,8 +96,7 @@ private:
             TSpan Continuation{};
             bool Continues = false;
             while (true) {
-                const std::int32_t Right = RunEnd(Span.Y, X);
-                Fill(Span.Y, Left, Right);
+                const std::int32_t Right = FillRight(Span.Y, X);
                 if (HasNext) {
                     if (Continues)
                         FSpans.Push(Continuation);
@@ -152,52 +150,56 @@ private:
         return std::min(static_cast<std::int32_t>(w * 64) + std::countr_zero(Open), Limit + 1);
     }
 
-    // The last open cell of the run through the open cell X.
-    std::int32_t RunEnd(std::int32_t Y, std::int32_t X) const
+    // Reaches the open cell X and the open cells right of it up to the first closed one; answers
+    // the last cell reached.
+    std::int32_t FillRight(std::int32_t Y, std::int32_t X)
     {
         const std::uint64_t* Outline = FOutline.Row(Y);
-        const std::uint64_t* Reached = FOutside.Row(Y);
+        std::uint64_t* Reached = FOutside.Row(Y);
         std::size_t w = static_cast<std::size_t>(X) >> 6;
-        std::uint64_t Shut = Closed(Outline, Reached, w) & (AllCells << (X & 63));
+        std::uint64_t Part = AllCells << (X & 63);
+        std::uint64_t Shut = Closed(Outline, Reached, w) & Part;
         while (Shut == 0) {
-            if (++w == FWords)
+            if (w + 1 == FWords) {
+                Reached[w] |= Part & FOutline.LastWordMask();
+                FReachedCells += FWidth - X;
                 return FWidth - 1;
+            }
+            Reached[w++] |= Part;
+            Part = AllCells;
             Shut = Closed(Outline, Reached, w);
         }
-        // Bits past the width are clear, so the first closed cell can lie beyond the raster.
-        return std::min(static_cast<std::int32_t>(w * 64) + std::countr_zero(Shut) - 1, FWidth - 1);
+        // The run ends below the lowest closed cell.
+        Reached[w] |= Part & ((Shut & (~Shut + 1)) - 1);
+        const std::int32_t Right = static_cast<std::int32_t>(w * 64) + std::countr_zero(Shut) - 1;
+        FReachedCells += Right - X + 1;
+        return Right;
     }
 
-    // The first open cell of the run through the open cell X.
-    std::int32_t RunStart(std::int32_t Y, std::int32_t X) const
+    // Reaches the open cells left of the open cell X down to the first closed one; answers the
+    // first cell of the run. X itself is left to FillRight.
+    std::int32_t FillLeft(std::int32_t Y, std::int32_t X)
     {
         const std::uint64_t* Outline = FOutline.Row(Y);
-        const std::uint64_t* Reached = FOutside.Row(Y);
-        std::size_t w = static_cast<std::size_t>(X) >> 6;
-        std::uint64_t Shut = Closed(Outline, Reached, w) & ~(AllCells << (X & 63));
-        while (Shut == 0) {
-            if (w == 0)
-                return 0;
-            Shut = Closed(Outline, Reached, --w);
-        }
-        return static_cast<std::int32_t>(w * 64) + 64 - std::countl_zero(Shut);
-    }
-
-    void Fill(std::int32_t Y, std::int32_t Left, std::int32_t Right)
-    {
         std::uint64_t* Reached = FOutside.Row(Y);
-        const std::size_t First = static_cast<std::size_t>(Left) >> 6;
-        const std::size_t Last = static_cast<std::size_t>(Right) >> 6;
-        const std::uint64_t FirstMask = AllCells << (Left & 63);
-        const std::uint64_t LastMask = AllCells >> (63 - (Right & 63));
-        if (First == Last) {
-            Reached[First] |= FirstMask & LastMask;
-        } else {
-            Reached[First] |= FirstMask;
-            std::fill(Reached + First + 1, Reached + Last, AllCells);
-            Reached[Last] |= LastMask;
+        std::size_t w = static_cast<std::size_t>(X) >> 6;
+        std::uint64_t Part = ~(AllCells << (X & 63));
+        std::uint64_t Shut = Closed(Outline, Reached, w) & Part;
+        while (Shut == 0) {
+            Reached[w] |= Part;
+            if (w == 0) {
+                FReachedCells += X;
+                return 0;
+            }
+            --w;
+            Part = AllCells;
+            Shut = Closed(Outline, Reached, w);
         }
-        FReachedCells += Right - Left + 1;
+        // The run starts above the highest closed cell.
+        Reached[w] |= Part & ~(AllCells >> std::countl_zero(Shut));
+        const std::int32_t Left = static_cast<std::int32_t>(w * 64) + 64 - std::countl_zero(Shut);
+        FReachedCells += X - Left;
+        return Left;
     }
 
     const TBitRaster& FOutline;
