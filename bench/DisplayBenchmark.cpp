@@ -1,6 +1,7 @@
 // DisplayPolygon on each built-in shape in the offscreen main window, beside PixelCountArea on
 // the same shape and the floor of writing and counting 1 MiB, so that what the display costs
 // beyond the estimate (picture, numbers, labels, hand-over) reads as a multiple of the floor.
+#include "raster/OutlinedPolygonPicture.h"
 #include "raster/PixelCountArea.h"
 #include "screen/FormPolygonQuorvel.h"
 #include "screen/ShapeCatalogue.h"
@@ -9,7 +10,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -74,7 +74,40 @@ void BM_PixelCountArea(benchmark::State& State)
                                                             S.Window.yMax, S.Polygon, 0.5));
 }
 
-// One write and one counting pass over 1 MiB; the byte compare of std::count vectorises.
+// The picture alone: the raster layer's background, outline and outside fill on a 600 × 400
+// RGB32 picture, the largest part of the display beyond the estimate.
+void BM_PaintOutlinedPolygon(benchmark::State& State)
+{
+    const TShape& S = Shape(State.range(0));
+    State.SetLabel(S.Name);
+    const double xScale = 600 / (S.Window.xMax - S.Window.xMin);
+    const double yScale = 400 / (S.Window.yMax - S.Window.yMin);
+    PolygonLibrary::TPointArray Points;
+    PolygonLibrary::ScaleRealPolygon(S.Polygon, Points, S.Window.xMin, xScale, S.Window.yMin, yScale);
+    PolygonLibrary::FlipPolygonY(400, Points);
+    std::vector<std::uint32_t> Cells(std::size_t{600} * 400);
+    const Raster::TCellRaster<std::uint32_t> Picture{Cells.data(), 600, 400, 600 * sizeof(std::uint32_t)};
+    for (auto _ : State) {
+        Raster::PaintOutlinedPolygon(Picture, Points, 0xffffff00, 0xffff0000, 0xffffffff);
+        benchmark::ClobberMemory();
+    }
+}
+
+// Matches of Value in a run; byte-wide partial sums over blocks of 128 (at most 128 < 256
+// matches each) let the compiler compare 32 bytes at a time.
+std::size_t CountEqual(const std::uint8_t* Bytes, std::size_t Size, std::uint8_t Value)
+{
+    std::size_t Count = 0;
+    for (std::size_t Block = 0; Block < Size; Block += 128) {
+        std::uint8_t Partial = 0;
+        for (std::size_t i = Block; i < Block + 128; ++i)
+            Partial += Bytes[i] == Value;
+        Count += Partial;
+    }
+    return Count;
+}
+
+// One write and one vectorised counting pass over 1 MiB.
 void BM_Floor(benchmark::State& State)
 {
     std::vector<std::uint8_t> Raster(std::size_t{1024} * 1024);
@@ -82,7 +115,7 @@ void BM_Floor(benchmark::State& State)
     for (auto _ : State) {
         std::memset(Raster.data(), Value, Raster.size());
         benchmark::ClobberMemory();
-        benchmark::DoNotOptimize(std::count(Raster.begin(), Raster.end(), std::uint8_t{1}));
+        benchmark::DoNotOptimize(CountEqual(Raster.data(), Raster.size(), 1));
         Value ^= 3;
     }
 }
@@ -91,6 +124,7 @@ void BM_Floor(benchmark::State& State)
 
 BENCHMARK(BM_Floor)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PixelCountArea)->DenseRange(0, 5)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PaintOutlinedPolygon)->DenseRange(0, 5)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DisplayPolygon)->DenseRange(0, 5)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

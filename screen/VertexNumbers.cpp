@@ -33,9 +33,8 @@ void DrawVertexNumbers(QPainter& Painter, std::span<const PolygonLibrary::TPoint
     Painter.setFont(NumberFont(CellHeight));
     Painter.setPen(QColor(0, 0, 0));
     const QFontMetrics Metrics = Painter.fontMetrics();
-    for (std::int32_t i = 0; i < High; ++i) {
-        if (i % Step != 0)
-            continue;
+    // The multiples of Step are the indices with i mod Step = 0, without a division per vertex.
+    for (std::int32_t i = 0; i < High; i += Step) {
         const QString Number = QString::number(i + 1);
         const int Left = Points[i].X - Metrics.horizontalAdvance(Number) / 2;
         const int Top = Points[i].Y - Metrics.height() / 2;
