@@ -1,0 +1,120 @@
+// The shape catalogue without the window: the view windows' exact bounds for a 600 × 400
+// picture and their faults for a picture of no height, the N-gon's vertices and the order of
+// its overflow and range checks, and Heron's area against the shoelace area.
+#include "screen/ShapeCatalogue.h"
+
+#include "geometry/PolygonLibrary.h"
+#include "runtime/Errors.h"
+#include "tests/support/ThrowsWithMessage.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+using namespace ShapeCatalogue;
+using PolygonLibrary::TRealPoint;
+
+TEST(ShapeCatalogueTest, ViewWindowsOfA600By400Picture)
+{
+    const TViewWindow Triangle = TriangleWindow(600, 400);
+    EXPECT_EQ(Triangle.xMin, 0);
+    EXPECT_EQ(Triangle.xMax, 450);
+    EXPECT_EQ(Triangle.yMax, 300);
+    EXPECT_EQ(OctagonWindow(600, 400).xMax, 112.5);
+    EXPECT_EQ(OctagonWindow(600, 400).yMin, 25);
+    // 1.5 × 1.05 lies halfway between two doubles and rounds to the even one, up in magnitude.
+    EXPECT_EQ(CircleWindow(600, 400).xMin, -1.5750000000000002);
+    EXPECT_EQ(CircleWindow(600, 400).xMax, 1.5750000000000002);
+    EXPECT_EQ(CircleWindow(600, 400).yMin, -1.05);
+    EXPECT_EQ(NonConvexPolygon1Window(600, 400).xMax, 1.25);
+    EXPECT_EQ(NonConvexPolygon1Window(600, 400).xMin, -0.25);
+}
+
+TEST(ShapeCatalogueTest, XExtentFollowsTheAspectRatioOfAnyPicture)
+{
+    // 700 × 300 / 450 = 466.66..., the quotient of the extended division rounded once.
+    EXPECT_EQ(TriangleWindow(700, 450).xMax, 1400.0 / 3);
+    EXPECT_EQ(NonConvexPolygon1Window(500, 400).xMax, 1.0);
+}
+
+TEST(ShapeCatalogueTest, PictureOfNoHeightFailsAtTheWindow)
+{
+    EXPECT_TRUE(ThrowsWithMessage<RunTime::EZeroDivide>([] { TriangleWindow(600, 0); }, "Floating point division by zero"));
+    EXPECT_TRUE(ThrowsWithMessage<RunTime::EZeroDivide>([] { CircleWindow(600, 0); }, "Floating point division by zero"));
+    EXPECT_TRUE(ThrowsWithMessage<RunTime::EInvalidOp>([] { NonConvexPolygon1Window(0, 0); },
+                                                       "Invalid floating point operation"));
+    EXPECT_TRUE(ThrowsWithMessage<RunTime::EIntOverflow>([] { TriangleWindow(8000000, 400); }, "Integer overflow"));
+}
+
+TEST(ShapeCatalogueTest, CircleStartsAtOneAndEndsWithinRoundingOfIt)
+{
+    const PolygonLibrary::TRealPointArray Polygon = BuildCircleApproximation(50);
+    const std::span<const TRealPoint> Vertices = Polygon;
+    ASSERT_EQ(Vertices.size(), 51u);
+    EXPECT_EQ(Vertices[0].x, 1);
+    EXPECT_EQ(Vertices[0].y, 0);
+    // The closing angle rounds to the double nearest 2π, whose sine is not zero.
+    EXPECT_EQ(Vertices[50].x, 1);
+    EXPECT_EQ(Vertices[50].y, -2.4492935982947064e-16);
+    for (const TRealPoint& Vertex : Vertices)
+        EXPECT_NEAR(std::hypot(Vertex.x, Vertex.y), 1, 1e-15); // a few ulps of 1
+}
+
+TEST(ShapeCatalogueTest, LargestCircleHasOneVertexPerEdgePlusTheClosingOne)
+{
+    const PolygonLibrary::TRealPointArray Polygon = BuildCircleApproximation(65536);
+    EXPECT_EQ(std::span<const TRealPoint>(Polygon).size(), 65537u);
+}
+
+TEST(ShapeCatalogueTest, NegativeNGivesAnEmptyList)
+{
+    const PolygonLibrary::TRealPointArray Polygon = BuildCircleApproximation(-134217729);
+    EXPECT_EQ(std::span<const TRealPoint>(Polygon).size(), 0u);
+}
+
+TEST(ShapeCatalogueTest, CircleFailuresInTheOrderOfTheChecks)
+{
+    EXPECT_TRUE(ThrowsWithMessage<RunTime::EInvalidOp>([] { BuildCircleApproximation(0); },
+                                                       "Invalid floating point operation"));
+    EXPECT_TRUE(ThrowsWithMessage<RunTime::ERangeError>([] { BuildCircleApproximation(65537); }, "Range check error"));
+    // N + 1 = 2^27 vertices of 16 bytes is 2^31 bytes, one beyond the 32-bit range.
+    EXPECT_TRUE(ThrowsWithMessage<RunTime::EIntOverflow>([] { BuildCircleApproximation(134217727); }, "Integer overflow"));
+    EXPECT_TRUE(ThrowsWithMessage<RunTime::EIntOverflow>([] { BuildCircleApproximation(-134217730); }, "Integer overflow"));
+    EXPECT_TRUE(ThrowsWithMessage<RunTime::EIntOverflow>([] { BuildCircleApproximation(2147483647); }, "Integer overflow"));
+}
+
+TEST(ShapeCatalogueTest, HeronAgreesWithTheShoelaceArea)
+{
+    double SignedArea;
+    TRealPoint Centroid;
+    PolygonLibrary::PolygonCentroid(ScaleneTriangle, SignedArea, Centroid);
+    // The triangle is well shaped (every s - side is over a sixth of s), so Heron's subtractions
+    // cost under one of the 19 digits of extended precision; both areas are good to about 1e-15
+    // relative, and 1e-12 leaves room.
+    EXPECT_NEAR(HeronArea(ScaleneTriangle), -SignedArea, 60868 * 1e-12);
+}
+
+TEST(ShapeCatalogueTest, ConstantTablesAreClosedAndRunAsDrawn)
+{
+    const auto SignedArea = [](std::span<const TRealPoint> Polygon) {
+        double Area;
+        TRealPoint Centroid;
+        PolygonLibrary::PolygonCentroid(Polygon, Area, Centroid);
+        return Area;
+    };
+    EXPECT_EQ(SignedArea(ConvexOctagon), -2800);
+    EXPECT_EQ(SignedArea(NonConvexPolygon2), 30525.0 / 256);
+    const PolygonLibrary::TRealPointArray First = BuildNonConvexPolygon1();
+    EXPECT_NEAR(SignedArea(First), 0.305, 1e-15); // the decimal coordinates are rounded to doubles
+    for (std::span<const TRealPoint> Polygon : {std::span<const TRealPoint>(ScaleneTriangle),
+                                                std::span<const TRealPoint>(ConvexOctagon),
+                                                std::span<const TRealPoint>(NonConvexPolygon2),
+                                                std::span<const TRealPoint>(First)}) {
+        EXPECT_EQ(Polygon.front().x, Polygon.back().x);
+        EXPECT_EQ(Polygon.front().y, Polygon.back().y);
+    }
+}
+
+} // namespace
