@@ -1,8 +1,8 @@
 #include "raster/OutlinedPolygonPicture.h"
 
-#include "raster/BitRaster.h"
 #include "raster/OutsideFill.h"
 #include "raster/Polyline.h"
+#include "raster/RegionRaster.h"
 
 namespace Raster {
 
@@ -11,17 +11,16 @@ void PaintOutlinedPolygon(const TCellRaster<std::uint32_t>& Picture, std::span<c
 {
     if (Picture.Width <= 0 || Picture.Height <= 0)
         return;
-    TBitRaster OutlineCells(Picture.Width, Picture.Height);
-    TBitRaster OutsideCells(Picture.Width, Picture.Height);
-    DrawPolyline(OutlineCells, Points);
+    TRegionRaster Cells(Picture.Width, Picture.Height);
+    DrawPolyline(Cells, Points);
     // With the outline in the background colour every cell is a border cell and the fill stops at once.
     if (Background != Outline)
-        FillOutside(OutlineCells, OutsideCells);
+        FillOutside(Cells);
 
     for (std::int32_t Y = 0; Y < Picture.Height; ++Y) {
         std::uint32_t* Row = Picture.Row(Y);
-        const std::uint64_t* OutlineRow = OutlineCells.Row(Y);
-        const std::uint64_t* OutsideRow = OutsideCells.Row(Y);
+        const std::uint64_t* OutlineRow = Cells.OutlineRow(Y);
+        const std::uint64_t* OutsideRow = Cells.OutsideRow(Y);
         for (std::int32_t X = 0; X < Picture.Width; ++X) {
             const std::uint64_t Bit = std::uint64_t{1} << (X & 63);
             const std::size_t w = static_cast<std::size_t>(X) >> 6;

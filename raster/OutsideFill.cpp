@@ -63,9 +63,8 @@ private:
 // span is scanned twice.
 class TOutsideFill {
 public:
-    TOutsideFill(const TBitRaster& Outline, TBitRaster& Outside)
-        : FOutline(Outline), FOutside(Outside), FWidth(Outline.Width()), FHeight(Outline.Height()),
-          FWords(Outline.WordsPerRow())
+    explicit TOutsideFill(TRegionRaster& Raster)
+        : FRaster(Raster), FWidth(Raster.Width()), FHeight(Raster.Height()), FWords(Raster.WordsPerRow())
     {
     }
 
@@ -137,8 +136,8 @@ private:
     // The first open cell of row Y from X on, or Limit + 1 when none lies up to Limit.
     std::int32_t NextOpen(std::int32_t Y, std::int32_t X, std::int32_t Limit) const
     {
-        const std::uint64_t* Outline = FOutline.Row(Y);
-        const std::uint64_t* Reached = FOutside.Row(Y);
+        const std::uint64_t* Outline = FRaster.OutlineRow(Y);
+        const std::uint64_t* Reached = FRaster.OutsideRow(Y);
         const std::size_t Last = static_cast<std::size_t>(Limit) >> 6;
         std::size_t w = static_cast<std::size_t>(X) >> 6;
         std::uint64_t Open = ~Closed(Outline, Reached, w) & (AllCells << (X & 63));
@@ -154,14 +153,14 @@ private:
     // the last cell reached.
     std::int32_t FillRight(std::int32_t Y, std::int32_t X)
     {
-        const std::uint64_t* Outline = FOutline.Row(Y);
-        std::uint64_t* Reached = FOutside.Row(Y);
+        const std::uint64_t* Outline = FRaster.OutlineRow(Y);
+        std::uint64_t* Reached = FRaster.OutsideRow(Y);
         std::size_t w = static_cast<std::size_t>(X) >> 6;
         std::uint64_t Part = AllCells << (X & 63);
         std::uint64_t Shut = Closed(Outline, Reached, w) & Part;
         while (Shut == 0) {
             if (w + 1 == FWords) {
-                Reached[w] |= Part & FOutline.LastWordMask();
+                Reached[w] |= Part & FRaster.LastWordMask();
                 FReachedCells += FWidth - X;
                 return FWidth - 1;
             }
@@ -180,8 +179,8 @@ private:
     // first cell of the run. X itself is left to FillRight.
     std::int32_t FillLeft(std::int32_t Y, std::int32_t X)
     {
-        const std::uint64_t* Outline = FOutline.Row(Y);
-        std::uint64_t* Reached = FOutside.Row(Y);
+        const std::uint64_t* Outline = FRaster.OutlineRow(Y);
+        std::uint64_t* Reached = FRaster.OutsideRow(Y);
         std::size_t w = static_cast<std::size_t>(X) >> 6;
         std::uint64_t Part = ~(AllCells << (X & 63));
         std::uint64_t Shut = Closed(Outline, Reached, w) & Part;
@@ -202,8 +201,7 @@ private:
         return Left;
     }
 
-    const TBitRaster& FOutline;
-    TBitRaster& FOutside;
+    TRegionRaster& FRaster;
     const std::int32_t FWidth;
     const std::int32_t FHeight;
     const std::size_t FWords;
@@ -213,11 +211,11 @@ private:
 
 } // namespace
 
-std::int64_t FillOutside(const TBitRaster& Outline, TBitRaster& Outside)
+std::int64_t FillOutside(TRegionRaster& Raster)
 {
-    if (Outline.Test(0, 0))
+    if (Raster.IsOutline(0, 0))
         return 0;
-    TOutsideFill Fill(Outline, Outside);
+    TOutsideFill Fill(Raster);
     return Fill.Run();
 }
 

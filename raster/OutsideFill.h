@@ -4,14 +4,13 @@
 // outline.
 #pragma once
 
-#include "raster/BitRaster.h"
+#include "raster/RegionRaster.h"
 
 #include <cstdint>
 
 namespace Raster {
 
-// Outside has the size of Outline and starts clear; it receives the reached cells, and their
-// number is the answer.
-std::int64_t FillOutside(const TBitRaster& Outline, TBitRaster& Outside);
+// Raster's outside starts empty; it receives the reached cells, and their number is the answer.
+std::int64_t FillOutside(TRegionRaster& Raster);
 
 } // namespace Raster

@@ -1,8 +1,8 @@
 #include "raster/PixelCountArea.h"
 
-#include "raster/BitRaster.h"
 #include "raster/OutsideFill.h"
 #include "raster/Polyline.h"
+#include "raster/RegionRaster.h"
 #include "runtime/Errors.h"
 #include "runtime/FloatFaults.h"
 #include "runtime/IntegerMath.h"
@@ -53,9 +53,8 @@ double PixelCountArea(std::int32_t Width, std::int32_t Height, double xMin, doub
     if (std::ssize(Polygon) - 1 <= 0)
         return 0.0;
 
-    // Bit rasters stand for the byte cells: outline bit set = 0, outside bit set = 2, neither = 1.
-    Raster::TBitRaster Outline(Width, Height);
-    Raster::TBitRaster Outside(Width, Height);
+    // The region bits stand for the byte cells: 0 on the outline, 2 outside, 1 enclosed.
+    Raster::TRegionRaster Cells(Width, Height);
     std::int64_t OutlineCells;
     {
         double xScale;
@@ -68,9 +67,9 @@ double PixelCountArea(std::int32_t Width, std::int32_t Height, double xMin, doub
         }
         PolygonLibrary::TPointArray Points;
         PolygonLibrary::ScaleRealPolygon(Polygon, Points, xMin, xScale, yMin, yScale);
-        OutlineCells = Raster::DrawPolyline(Outline, Points);
+        OutlineCells = Raster::DrawPolyline(Cells, Points);
     }
-    const std::int64_t OutsideCells = Raster::FillOutside(Outline, Outside);
+    const std::int64_t OutsideCells = Raster::FillOutside(Cells);
 
     if (Width > MaxWidth)
         throw RunTime::ERangeError();
@@ -81,11 +80,11 @@ double PixelCountArea(std::int32_t Width, std::int32_t Height, double xMin, doub
 
     const std::int32_t Pixels =
         RunTime::CheckedAdd(RunTime::RoundToInt32(static_cast<long double>(CountOf0) * Fraction), CountOf1);
-    const std::int32_t Cells = RunTime::CheckedMul(Width, Height);
+    const std::int32_t CellCount = RunTime::CheckedMul(Width, Height);
 
     const RunTime::TFloatFaultWatch Watch(xRange, yRange);
     double Result = static_cast<double>((static_cast<long double>(xRange) * yRange) *
-                                        (static_cast<long double>(Pixels) / Cells));
+                                        (static_cast<long double>(Pixels) / CellCount));
     Watch.Raise(Result);
     return Result;
 }

@@ -4,12 +4,12 @@
 
 namespace Raster {
 
-std::int64_t DrawPolyline(TBitRaster& Outline, std::span<const PolygonLibrary::TPoint> Points)
+std::int64_t DrawPolyline(TRegionRaster& Raster, std::span<const PolygonLibrary::TPoint> Points)
 {
     std::int64_t NewCells = 0;
     for (std::size_t i = 1; i < Points.size(); ++i)
-        ForEachSegmentCell(Points[i - 1], Points[i], Outline.Width(), Outline.Height(),
-                           [&](std::int32_t X, std::int32_t Y) { NewCells += Outline.Set(X, Y); });
+        ForEachSegmentCell(Points[i - 1], Points[i], Raster.Width(), Raster.Height(),
+                           [&](std::int32_t X, std::int32_t Y) { NewCells += Raster.SetOutline(X, Y); });
     return NewCells;
 }
 

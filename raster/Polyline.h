@@ -4,14 +4,14 @@
 #pragma once
 
 #include "geometry/PolygonLibrary.h"
-#include "raster/BitRaster.h"
+#include "raster/RegionRaster.h"
 
 #include <cstdint>
 #include <span>
 
 namespace Raster {
 
-// Answers the number of cells it set that were clear before.
-std::int64_t DrawPolyline(TBitRaster& Outline, std::span<const PolygonLibrary::TPoint> Points);
+// Puts the outline's cells on Raster's outline; answers how many of them were not on it before.
+std::int64_t DrawPolyline(TRegionRaster& Raster, std::span<const PolygonLibrary::TPoint> Points);
 
 } // namespace Raster

@@ -16,17 +16,17 @@ using PolygonLibrary::TPoint;
 ReferenceRaster::TGrid<std::uint8_t> ModelCells(std::int32_t Width, std::int32_t Height,
                                                 const std::vector<TPoint>& Points)
 {
-    Raster::TBitRaster Outline(Width, Height);
-    Raster::TBitRaster Outside(Width, Height);
-    Raster::DrawPolyline(Outline, Points);
-    Raster::FillOutside(Outline, Outside);
+    Raster::TRegionRaster Raster(Width, Height);
+    Raster::DrawPolyline(Raster, Points);
+    Raster::FillOutside(Raster);
     ReferenceRaster::TGrid<std::uint8_t> Cells(Width, Height, 1);
     for (std::int32_t Y = 0; Y < Height; ++Y)
         for (std::int32_t X = 0; X < Width; ++X) {
-            EXPECT_FALSE(Outline.Test(X, Y) && Outside.Test(X, Y)) << "outside fill entered (" << X << ", " << Y << ")";
-            if (Outline.Test(X, Y))
+            EXPECT_FALSE(Raster.IsOutline(X, Y) && Raster.IsOutside(X, Y))
+                << "outside fill entered (" << X << ", " << Y << ")";
+            if (Raster.IsOutline(X, Y))
                 Cells.At(X, Y) = 0;
-            else if (Outside.Test(X, Y))
+            else if (Raster.IsOutside(X, Y))
                 Cells.At(X, Y) = 2;
         }
     return Cells;
@@ -140,17 +140,16 @@ TEST(Polyline, ClosedListClosesItsOutline)
     // leaves its own last point's cell out.
     const std::vector<TPoint> Closed{{3, 3}, {20, 5}, {12, 18}, {3, 3}};
     const std::vector<TPoint> Open{{3, 3}, {20, 5}, {12, 18}};
-    Raster::TBitRaster ClosedOutline(24, 24);
-    Raster::TBitRaster OpenOutline(24, 24);
-    Raster::DrawPolyline(ClosedOutline, Closed);
-    Raster::DrawPolyline(OpenOutline, Open);
+    Raster::TRegionRaster ClosedRaster(24, 24);
+    Raster::TRegionRaster OpenRaster(24, 24);
+    Raster::DrawPolyline(ClosedRaster, Closed);
+    Raster::DrawPolyline(OpenRaster, Open);
     for (const TPoint& Vertex : Closed)
-        EXPECT_TRUE(ClosedOutline.Test(Vertex.X, Vertex.Y)) << Vertex.X << ", " << Vertex.Y;
-    EXPECT_FALSE(OpenOutline.Test(12, 18));
-    Raster::TBitRaster Outside(24, 24);
-    Raster::FillOutside(ClosedOutline, Outside);
-    EXPECT_FALSE(Outside.Test(12, 10));
-    EXPECT_TRUE(Outside.Test(23, 23));
+        EXPECT_TRUE(ClosedRaster.IsOutline(Vertex.X, Vertex.Y)) << Vertex.X << ", " << Vertex.Y;
+    EXPECT_FALSE(OpenRaster.IsOutline(12, 18));
+    Raster::FillOutside(ClosedRaster);
+    EXPECT_FALSE(ClosedRaster.IsOutside(12, 10));
+    EXPECT_TRUE(ClosedRaster.IsOutside(23, 23));
 }
 
 } // namespace

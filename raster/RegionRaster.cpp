@@ -1,11 +1,11 @@
-#include "raster/BitRaster.h"
+#include "raster/RegionRaster.h"
 
 namespace Raster {
 
-TBitRaster::TBitRaster(std::int32_t Width, std::int32_t Height)
+TRegionRaster::TRegionRaster(std::int32_t Width, std::int32_t Height)
     : FWidth(Width), FHeight(Height), FWordsPerRow((static_cast<std::size_t>(Width) + 63) / 64),
       FLastWordMask(~std::uint64_t{0} >> ((64 - Width % 64) % 64)),
-      FWords(FWordsPerRow * static_cast<std::size_t>(Height))
+      FWords(2 * FWordsPerRow * static_cast<std::size_t>(Height))
 {
 }
 
