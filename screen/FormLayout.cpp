@@ -17,7 +17,6 @@ namespace {
 
 constexpr QColor clBlue(0, 0, 255);
 
-// Positions are in the parent's coordinates, as the layout gives them.
 QFrame* CreatePanel(QWidget* Parent, int Left, int Top, int Width, int Height)
 {
     auto* Panel = new QFrame(Parent);
