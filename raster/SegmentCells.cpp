@@ -1,7 +1,6 @@
 #include "raster/SegmentCells.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace Raster {
 
@@ -9,9 +8,6 @@ namespace {
 
 // Coordinates span 2^32, so the products of a delta with a step or an offset need 65 bits.
 __extension__ typedef unsigned __int128 TUInt128;
-
-// Step i's minor offset is floor((2 × i × Minor + Bias) ÷ (2 × Major)): the nearest cell, with
-// Bias = Major rounding a half up (towards the step) and Bias = Major - 1 rounding it down.
 
 // The first step whose minor offset reaches Offset (1 <= Offset <= Minor):
 // 2 × i × Minor + Bias >= 2 × Offset × Major.
@@ -37,24 +33,17 @@ std::int64_t LastStepWithOffset(std::int64_t Offset, std::int64_t Major, std::in
 TSegmentSteps ClipSegment(PolygonLibrary::TPoint From, PolygonLibrary::TPoint To, std::int32_t Width,
                           std::int32_t Height)
 {
-    const std::int64_t dx = std::int64_t{To.X} - From.X;
-    const std::int64_t dy = std::int64_t{To.Y} - From.Y;
-    TSegmentSteps Steps{};
-    Steps.XMajor = std::abs(dx) >= std::abs(dy);
-    const std::int64_t MajorDelta = Steps.XMajor ? dx : dy;
-    const std::int64_t MinorDelta = Steps.XMajor ? dy : dx;
-    const std::int64_t Major = std::abs(MajorDelta);
-    const std::int64_t Minor = std::abs(MinorDelta);
-    if (Major == 0)
-        return Steps;
-    Steps.MajorStep = MajorDelta < 0 ? -1 : 1;
-    Steps.MinorStep = MinorDelta < 0 ? -1 : 1;
-    const std::int64_t Major0 = Steps.XMajor ? From.X : From.Y;
-    const std::int64_t Minor0 = Steps.XMajor ? From.Y : From.X;
+    TSegmentSteps Steps = WholeSegment(From, To);
+    const std::int64_t Major = Steps.Count;
+    const std::int64_t Minor = Steps.TwiceMinor / 2;
+    const std::int64_t Bias = Steps.Error;
+    const std::int64_t Major0 = Steps.Major;
+    const std::int64_t Minor0 = Steps.Minor;
     const std::int64_t MajorCells = Steps.XMajor ? Width : Height;
     const std::int64_t MinorCells = Steps.XMajor ? Height : Width;
-    // A tie goes to the smaller minor coordinate: towards the step when the minor axis runs down.
-    const std::int64_t Bias = Steps.MinorStep < 0 ? Major : Major - 1;
+    Steps.Count = 0;
+    if (Major == 0)
+        return Steps;
 
     std::int64_t First = 0;
     std::int64_t Last = Major - 1;
@@ -78,10 +67,7 @@ TSegmentSteps ClipSegment(PolygonLibrary::TPoint From, PolygonLibrary::TPoint To
         return Steps;
 
     Steps.Count = Last - First + 1;
-    Steps.TwiceMinor = 2 * Minor;
-    Steps.TwiceMajor = 2 * Major;
     std::int64_t Offset = 0;
-    Steps.Error = Bias;
     if (First > 0) {
         // First < Major <= 2^32 - 1 and Minor <= Major, so the product fits 64 bits.
         const std::uint64_t Product = static_cast<std::uint64_t>(First) * static_cast<std::uint64_t>(Minor);

@@ -13,8 +13,8 @@
 
 namespace Raster {
 
-// Steps First to Last (inclusive) of a segment lie inside the raster; the state is that of step
-// First, advanced per step by Bresenham's error term.
+// The walk over a segment's cells: Count steps from the state of the first one, advanced per
+// step by Bresenham's error term.
 struct TSegmentSteps {
     std::int64_t Count; // 0 when no cell lies inside
     bool XMajor;
@@ -27,6 +27,32 @@ struct TSegmentSteps {
     std::int64_t TwiceMajor; // 2 × |major delta|
 };
 
+// Step i's minor offset is floor((2 × i × |minor delta| + Bias) ÷ (2 × |major delta|)): the
+// nearest cell, with Bias = |major delta| rounding a half towards the step and |major delta| - 1
+// rounding it back. A tie thus goes to the smaller minor coordinate whichever way the segment runs.
+inline TSegmentSteps WholeSegment(PolygonLibrary::TPoint From, PolygonLibrary::TPoint To)
+{
+    const std::int64_t dx = std::int64_t{To.X} - From.X;
+    const std::int64_t dy = std::int64_t{To.Y} - From.Y;
+    const std::int64_t AbsX = dx < 0 ? -dx : dx;
+    const std::int64_t AbsY = dy < 0 ? -dy : dy;
+    TSegmentSteps Steps;
+    Steps.XMajor = AbsX >= AbsY;
+    const std::int64_t MajorDelta = Steps.XMajor ? dx : dy;
+    const std::int64_t MinorDelta = Steps.XMajor ? dy : dx;
+    const std::int64_t Major = Steps.XMajor ? AbsX : AbsY;
+    Steps.Count = Major;
+    Steps.Major = Steps.XMajor ? From.X : From.Y;
+    Steps.Minor = Steps.XMajor ? From.Y : From.X;
+    Steps.MajorStep = MajorDelta < 0 ? -1 : 1;
+    Steps.MinorStep = MinorDelta < 0 ? -1 : 1;
+    Steps.Error = MinorDelta < 0 ? Major : Major - 1;
+    Steps.TwiceMinor = 2 * (Steps.XMajor ? AbsY : AbsX);
+    Steps.TwiceMajor = 2 * Major;
+    return Steps;
+}
+
+// The steps of the segment whose cells lie inside Width × Height, found without walking the others.
 TSegmentSteps ClipSegment(PolygonLibrary::TPoint From, PolygonLibrary::TPoint To, std::int32_t Width,
                           std::int32_t Height);
 
@@ -35,7 +61,12 @@ template <typename Visit>
 void ForEachSegmentCell(PolygonLibrary::TPoint From, PolygonLibrary::TPoint To, std::int32_t Width,
                         std::int32_t Height, Visit&& Cell)
 {
-    TSegmentSteps Steps = ClipSegment(From, To, Width, Height);
+    const auto Inside = [Width, Height](PolygonLibrary::TPoint P) {
+        return static_cast<std::uint32_t>(P.X) < static_cast<std::uint32_t>(Width) &&
+               static_cast<std::uint32_t>(P.Y) < static_cast<std::uint32_t>(Height);
+    };
+    // With both ends inside, so is every cell between them.
+    TSegmentSteps Steps = Inside(From) && Inside(To) ? WholeSegment(From, To) : ClipSegment(From, To, Width, Height);
     for (std::int64_t i = 0; i < Steps.Count; ++i) {
         if (Steps.XMajor)
             Cell(static_cast<std::int32_t>(Steps.Major), static_cast<std::int32_t>(Steps.Minor));
