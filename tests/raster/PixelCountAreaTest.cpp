@@ -1,12 +1,15 @@
 #include "raster/PixelCountArea.h"
 
 #include "runtime/Errors.h"
+#include "runtime/Rounding.h"
+#include "tests/raster/ReferenceRaster.h"
 #include "tests/support/ThrowsWithMessage.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
+#include <span>
 #include <ostream>
 #include <limits>
 #include <vector>
@@ -149,12 +152,33 @@ double OutlineSteps(const std::vector<TRealPoint>& Polygon, double CellWidth, do
     return Steps;
 }
 
+// The estimate's steps on a byte raster: cells set to 1, the outline drawn with 0, a
+// breadth-first fill with 2 from cell (0, 0), one of 256 counters incremented per cell.
+double ByteRasterEstimate(std::int32_t Width, std::int32_t Height, double xMin, double xMax, double yMin, double yMax,
+                          const std::vector<TRealPoint>& Polygon, double Fraction)
+{
+    const double xRange = xMax - xMin;
+    const double yRange = yMax - yMin;
+    PolygonLibrary::TPointArray Mapped;
+    PolygonLibrary::ScaleRealPolygon(Polygon, Mapped, xMin, Width / xRange, yMin, Height / yRange);
+    const std::span<const PolygonLibrary::TPoint> Points = Mapped;
+    auto Cells = ReferenceRaster::OutlineGrid<std::uint8_t>(Width, Height, {Points.begin(), Points.end()}, 1, 0);
+    ReferenceRaster::BorderFloodFill<std::uint8_t>(Cells, 0, 2);
+    std::int32_t Counters[256] = {};
+    for (const std::uint8_t Cell : Cells.Cells)
+        ++Counters[Cell];
+    const std::int32_t Pixels = RunTime::RoundToInt32(static_cast<long double>(Counters[0]) * Fraction) + Counters[1];
+    return static_cast<double>((static_cast<long double>(xRange) * yRange) *
+                               (static_cast<long double>(Pixels) / (Width * Height)));
+}
+
 class PixelCountAreaShapes : public ::testing::TestWithParam<TShapeCase> {};
 
-TEST_P(PixelCountAreaShapes, CarriesNoOrientationAndStaysNearTheExactArea)
+TEST_P(PixelCountAreaShapes, MatchesAByteRasterEitherWayRoundAndStaysNearTheExactArea)
 {
     const TShapeCase& Case = GetParam();
     const double Estimate = PixelCountArea(1024, 1024, Case.xMin, Case.xMax, Case.yMin, Case.yMax, Case.Polygon, 0.5);
+    EXPECT_EQ(Estimate, ByteRasterEstimate(1024, 1024, Case.xMin, Case.xMax, Case.yMin, Case.yMax, Case.Polygon, 0.5));
     EXPECT_EQ(PixelCountArea(1024, 1024, Case.xMin, Case.xMax, Case.yMin, Case.yMax, Reversed(Case.Polygon), 0.5),
               Estimate);
     EXPECT_GT(Estimate, 0.0);
@@ -190,7 +214,17 @@ INSTANTIATE_TEST_SUITE_P(
                    {RealPoint(0.1, 0.1), RealPoint(0.2, 0.1), RealPoint(0.2, 0.2), RealPoint(0.4, 0.4),
                     RealPoint(0.2, 0.6), RealPoint(0.3, 0.7), RealPoint(0.2, 0.8), RealPoint(0.6, 0.8),
                     RealPoint(0.9, 0.1), RealPoint(0.9, 0.9), RealPoint(0.1, 0.9), RealPoint(0.1, 0.1)},
-                   -0.25, 1.25, 0, 1}),
+                   -0.25, 1.25, 0, 1},
+        // A window of 20 × 15 units on square cells: the cells are not square in world units.
+        TShapeCase{"CounterclockwiseNonConvexStretched",
+                   {RealPoint(0.625, 13.75), RealPoint(0.9375, 2.5), RealPoint(1.25, 0.9375), RealPoint(18.75, 0.625),
+                    RealPoint(12.5, 0.9375), RealPoint(1.5625, 2.5), RealPoint(1.25, 10.625), RealPoint(1.875, 8.75),
+                    RealPoint(6.25, 5.625), RealPoint(9.375, 2.5), RealPoint(11.25, 2.5), RealPoint(15.625, 1.875),
+                    RealPoint(18.75, 13.4375), RealPoint(9.375, 8.75), RealPoint(11.25, 3.125), RealPoint(5.0, 9.375),
+                    RealPoint(7.5, 9.375), RealPoint(7.8125, 6.875), RealPoint(9.375, 7.5), RealPoint(7.5, 10.625),
+                    RealPoint(6.875, 10.625), RealPoint(6.25, 12.5), RealPoint(4.375, 11.25), RealPoint(3.75, 13.75),
+                    RealPoint(0.625, 13.75)},
+                   0, 20, 0, 15}),
     [](const auto& Info) { return Info.param.Name; });
 
 TEST(PixelCountAreaFigureEight, CountsBothLoopsWhereTheSignedAreaCancels)
@@ -201,6 +235,29 @@ TEST(PixelCountAreaFigureEight, CountsBothLoopsWhereTheSignedAreaCancels)
     ASSERT_EQ(Shoelace(Bowtie), 0.0);
     // Within one cell per outline step, as for the simple shapes: 4 edges of 300 steps.
     EXPECT_NEAR(PixelCountArea(1024, 1024, 0, 1024, 0, 1024, Bowtie, 0.5), 2 * 300.0 * 150.0 / 2, 1200.0);
+}
+
+TEST(PixelCountAreaAgainstByteRaster, GivesTheSameEstimateForRandomSelfCrossingPolygons)
+{
+    // Fixed linear congruential sequence; vertices may lie beyond the window on every side.
+    std::uint32_t State = 77;
+    const auto Next = [&State](double Low, double High) {
+        State = State * 1664525u + 1013904223u;
+        return Low + (High - Low) * static_cast<double>(State >> 8) / 16777216.0;
+    };
+    const std::int32_t Sizes[][2] = {{100, 70}, {64, 64}, {129, 33}, {1, 40}, {200, 3}};
+    for (int Case = 0; Case < 100; ++Case) {
+        const std::int32_t Width = Sizes[Case % 5][0];
+        const std::int32_t Height = Sizes[Case % 5][1];
+        std::vector<TRealPoint> Polygon(static_cast<std::size_t>(Next(3, 12)));
+        for (TRealPoint& Vertex : Polygon)
+            Vertex = RealPoint(Next(-3.2, 6.5), Next(-1.5, 2.8));
+        Polygon.push_back(Polygon.front());
+        const double Fraction = Next(0, 1);
+        ASSERT_EQ(PixelCountArea(Width, Height, -1, 4, 0, 1.5, Polygon, Fraction),
+                  ByteRasterEstimate(Width, Height, -1, 4, 0, 1.5, Polygon, Fraction))
+            << "case " << Case;
+    }
 }
 
 enum class TFailure { RangeError, IntOverflow, InvalidOp, Overflow, OutOfMemory };
