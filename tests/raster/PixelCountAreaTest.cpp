@@ -357,7 +357,7 @@ INSTANTIATE_TEST_SUITE_P(
                    TFailure::OutOfMemory}),
     [](const auto& Info) { return Info.param.Name; });
 
-// Rasters of 2^31 cells and more: 256 MiB per bit raster. The sanitizer's shadow memory and its
+// Rasters of 2^31 cells and more: 512 MiB of region bits. The sanitizer's shadow memory and its
 // slower code make these too heavy there; the optimised build runs them.
 class PixelCountAreaGiantRasters : public ::testing::TestWithParam<TErrorCase> {
 protected:
@@ -374,11 +374,11 @@ TEST_P(PixelCountAreaGiantRasters, RaisesTheFirstErrorInOrder)
     EXPECT_TRUE(RaisesAsExpected(GetParam()));
 }
 
-// Window corners on 32768 × 65540 cells: the outline runs along row 0 and column 0, nothing is
-// filled, and 2^31 + 131072 - 98307 cells count as enclosed.
+// Window corners: the outline runs along row 0 and column 0 and nothing is filled, so all other
+// cells count as enclosed; 32768 × 65540 cells leave 2^31 + 131072 - 98307 of them.
 const std::vector<TRealPoint> WindowCorners = Closed({RealPoint(0, 0), RealPoint(1, 0), RealPoint(1, 1), RealPoint(0, 1)});
-const std::vector<TRealPoint> MiddleSquare = Closed({RealPoint(0.25, 0.25), RealPoint(0.75, 0.25), RealPoint(0.75, 0.75),
-                                                     RealPoint(0.25, 0.75)});
+// Beside the window: the fill reaches all 2^31 cells of 32768 × 65536.
+const std::vector<TRealPoint> BesideTheWindow = Closed({RealPoint(2, 0), RealPoint(3, 0), RealPoint(3, 1)});
 
 INSTANTIATE_TEST_SUITE_P(
     Failures, PixelCountAreaGiantRasters,
@@ -388,15 +388,14 @@ INSTANTIATE_TEST_SUITE_P(
         // The counters overflow before the outline's share is rounded.
         TErrorCase{"CounterOverflowBeforeTheRounding",
                    [] { PixelCountArea(32768, 65540, 0, 1, 0, 1, WindowCorners, 1e10); }, TFailure::IntOverflow},
-        // 2^31 cells: most of them outside, every counter fits, the product does not.
-        TErrorCase{"CellProductOverflows", [] { PixelCountArea(32768, 65536, 0, 1, 0, 1, MiddleSquare, 0.5); },
+        // The counter of 2 is checked too, though the result never reads it; 0 × NaN would fail next.
+        TErrorCase{"OutsideCounterOverflows", [] { PixelCountArea(32768, 65536, 0, 1, 0, 1, BesideTheWindow, NaN); },
+                   TFailure::IntOverflow},
+        // 2^31 cells: 98303 on the outline, the rest enclosed; every counter fits, the product does not.
+        TErrorCase{"CellProductOverflows", [] { PixelCountArea(32768, 65536, 0, 1, 0, 1, WindowCorners, 0.5); },
                    TFailure::IntOverflow},
         TErrorCase{"RoundingBeforeTheCellProduct",
-                   [] { PixelCountArea(32768, 65536, 0, 1, 0, 1, MiddleSquare, 1e10); }, TFailure::InvalidOp},
-        // The outside of the middle square holds 3/4 of 2^31 cells + 65536... beyond 32 bits when
-        // the raster grows to 32768 × 98304.
-        TErrorCase{"OutsideCounterOverflows", [] { PixelCountArea(32768, 98304, 0, 1, 0, 1, MiddleSquare, 1e10); },
-                   TFailure::IntOverflow}),
+                   [] { PixelCountArea(32768, 65536, 0, 1, 0, 1, WindowCorners, 1e10); }, TFailure::InvalidOp}),
     [](const auto& Info) { return Info.param.Name; });
 
 } // namespace
