@@ -27,7 +27,8 @@ bool NotPositive(double Range)
     return Range <= 0;
 }
 
-// The cell counts as 32-bit counters would hold them, incremented once per cell.
+// A cell count as a 32-bit counter incremented once per cell would hold it. The counts come from
+// the drawing and the fill, so no pass over the cells is needed.
 std::int32_t CheckedCount(std::int64_t Count)
 {
     if (Count > std::numeric_limits<std::int32_t>::max())
@@ -76,6 +77,7 @@ double PixelCountArea(std::int32_t Width, std::int32_t Height, double xMin, doub
     const std::int64_t AllCells = std::int64_t{Width} * Height;
     const std::int32_t CountOf0 = CheckedCount(OutlineCells);
     const std::int32_t CountOf1 = CheckedCount(AllCells - OutlineCells - OutsideCells);
+    // The counter of 2 overflows like the others, though the result never reads it.
     CheckedCount(OutsideCells);
 
     const std::int32_t Pixels =
