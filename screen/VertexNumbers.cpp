@@ -3,7 +3,6 @@
 #include "runtime/IntegerMath.h"
 #include "screen/WindowFont.h"
 
-#include <QFontMetrics>
 #include <QGlyphRun>
 #include <QRawFont>
 
@@ -11,16 +10,14 @@
 
 namespace {
 
-// The largest pixel size whose character cell (ascent + descent) is at most CellHeight; the
-// cell of a face is slightly taller than its pixel size, so the search starts there and goes down.
-QFont NumberFont(std::int32_t CellHeight)
+// The face with a character cell (ascent + descent) of exactly CellHeight pixels. The cell is
+// about 1.12 pixel sizes, so whole pixel sizes give cells of 23 or 25 pixels where 24 is asked
+// for; the design metrics scale with the pixel size, which need not be whole.
+QRawFont NumberFont(std::int32_t CellHeight)
 {
-    QFont Font = WindowFont(1);
-    for (int PixelSize = CellHeight; PixelSize > 1; --PixelSize) {
-        Font.setPixelSize(PixelSize);
-        if (QFontMetrics(Font).height() <= CellHeight)
-            break;
-    }
+    constexpr int ReferencePixelSize = 64;
+    QRawFont Font = QRawFont::fromFont(WindowFont(ReferencePixelSize));
+    Font.setPixelSize(ReferencePixelSize * CellHeight / (Font.ascent() + Font.descent()));
     return Font;
 }
 
@@ -35,9 +32,7 @@ void DrawVertexNumbers(QPainter& Painter, std::span<const PolygonLibrary::TPoint
     // Numbers are digits only, so each digit's glyph and advance is looked up once and all
     // numbers go out in one glyph run: shaping every number on its own costs about six times
     // as much. Like a text width without kerning, a number's width is the sum of its advances.
-    const QFont Font = NumberFont(CellHeight);
-    const QFontMetrics Metrics(Font);
-    const QRawFont Digits = QRawFont::fromFont(Font);
+    const QRawFont Digits = NumberFont(CellHeight);
     const QList<quint32> DigitGlyphs = Digits.glyphIndexesForString(QStringLiteral("0123456789"));
     const QList<QPointF> DigitAdvances = Digits.advancesForGlyphIndexes(DigitGlyphs);
 
@@ -50,7 +45,7 @@ void DrawVertexNumbers(QPainter& Painter, std::span<const PolygonLibrary::TPoint
         for (char Digit : Number)
             Advance += DigitAdvances[Digit - '0'].x();
         qreal PenX = Points[i].X - qRound(Advance) / 2;
-        const int Baseline = Points[i].Y - Metrics.height() / 2 + Metrics.ascent();
+        const qreal Baseline = Points[i].Y - CellHeight / 2 + Digits.ascent();
         for (char Digit : Number) {
             Glyphs.append(DigitGlyphs[Digit - '0']);
             Positions.append(QPointF(PenX, Baseline));
