@@ -7,9 +7,15 @@ namespace Raster {
 std::int64_t DrawPolyline(TRegionRaster& Raster, std::span<const PolygonLibrary::TPoint> Points)
 {
     std::int64_t NewCells = 0;
-    for (std::size_t i = 1; i < Points.size(); ++i)
-        ForEachSegmentCell(Points[i - 1], Points[i], Raster.Width(), Raster.Height(),
+    for (std::size_t i = 1; i < Points.size(); ++i) {
+        const PolygonLibrary::TPoint From = Points[i - 1];
+        const PolygonLibrary::TPoint To = Points[i];
+        // A fine polygon maps many vertices onto the cell of the one before; such a segment draws nothing.
+        if (From.X == To.X && From.Y == To.Y)
+            continue;
+        ForEachSegmentCell(From, To, Raster.Width(), Raster.Height(),
                            [&](std::int32_t X, std::int32_t Y) { NewCells += Raster.SetOutline(X, Y); });
+    }
     return NewCells;
 }
 
