@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
+#include <ostream>
 #include <vector>
 
 namespace {
@@ -45,6 +47,7 @@ struct TRegionCase {
     std::int32_t Width;
     std::int32_t Height;
     std::vector<TPoint> Points;
+    friend void PrintTo(const TRegionCase& Case, std::ostream* Out) { *Out << Case.Name; }
 };
 
 class OutsideRegionRows : public ::testing::TestWithParam<TRegionCase> {};
@@ -131,6 +134,29 @@ TEST(OutsideRegion, MatchesABreadthFirstFillForRandomSelfCrossingOutlines)
         Points.push_back(Points.front());
         ASSERT_EQ(ModelCells(Width, Height, Points).Cells, ReferenceCells(Width, Height, Points).Cells)
             << "case " << Case << ", " << Width << " x " << Height;
+    }
+}
+
+TEST(OutsideRegion, NeverCrossesADiagonalOutline)
+{
+    // A diamond of 45-degree edges: its cells are those with |x - cx| + |y - cy| = r, touching
+    // each other only at corners, which the fill may not pass.
+    for (const std::int32_t CentreX : {35, 64, 100}) {
+        const std::int32_t CentreY = 35;
+        const std::int32_t R = 30;
+        Raster::TRegionRaster Raster(200, 70);
+        Raster::DrawPolyline(Raster, std::vector<TPoint>{{CentreX, CentreY - R},
+                                                         {CentreX + R, CentreY},
+                                                         {CentreX, CentreY + R},
+                                                         {CentreX - R, CentreY},
+                                                         {CentreX, CentreY - R}});
+        Raster::FillOutside(Raster);
+        for (std::int32_t Y = 0; Y < 70; ++Y)
+            for (std::int32_t X = 0; X < 200; ++X) {
+                const std::int32_t Distance = std::abs(X - CentreX) + std::abs(Y - CentreY);
+                ASSERT_EQ(Raster.IsOutline(X, Y), Distance == R) << X << ", " << Y;
+                ASSERT_EQ(Raster.IsOutside(X, Y), Distance > R) << X << ", " << Y;
+            }
     }
 }
 

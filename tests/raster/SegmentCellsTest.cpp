@@ -33,6 +33,7 @@ struct TSegmentCase {
     TPoint From;
     TPoint To;
     std::vector<TCell> Expected;
+    friend void PrintTo(const TSegmentCase& Case, std::ostream* Out) { *Out << Case.Name; }
 };
 
 // On an 8 × 6 raster; every list leaves out the end point's cell.
@@ -76,6 +77,7 @@ struct TClippedCase {
     const char* Name;
     TPoint From;
     TPoint To;
+    friend void PrintTo(const TClippedCase& Case, std::ostream* Out) { *Out << Case.Name; }
 };
 
 // The cells inside a 64 × 48 raster are those of the whole line: the reference evaluates the
