@@ -9,9 +9,9 @@
 
 #include <cmath>
 #include <functional>
-#include <span>
-#include <ostream>
 #include <limits>
+#include <ostream>
+#include <span>
 #include <vector>
 
 namespace {
@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TAreaCase{"ZeroWidthWithNaNRange", 0, 1024, 0, NaN, 0, 1024, Square, 0.5, -1.0},
                       TAreaCase{"NoVertex", 1024, 1024, 0, 1024, 0, 1024, {}, 0.5, 0.0},
                       TAreaCase{"SingleVertex", 1024, 1024, 0, 1024, 0, 1024, SingleVertex, 0.5, 0.0},
-                      // Never read when there is no edge, so not even a NaN weight fails.
+                      // Without an edge no raster is made (2^62 cells would fail) and the weight is never read.
                       TAreaCase{"SingleVertexWithHugeRaster", 2147483647, 2147483647, 0, 1, 0, 1, SingleVertex,
                                 NaN, 0.0}),
     [](const auto& Info) { return Info.param.Name; });
