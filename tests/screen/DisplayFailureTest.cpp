@@ -202,6 +202,11 @@ private slots:
         // (75 / 2) sin(2π / 75) = 3.13792...
         QCOMPARE(Form->LabelMethod1Area->text(), QStringLiteral("Area = 3.1379 units\u00b2"));
         QVERIFY(Form->SpinEditN->isEnabled());
+        // A shape button takes no focus: after the circle's redraw the field still has it.
+        QTest::mouseClick(Form->SpeedButtonCircle, Qt::LeftButton);
+        QVERIFY(Form->SpinEditN->hasFocus());
+        TypeIntoWindow(QStringLiteral("0"));
+        QCOMPARE(Form->SpinEditN->text(), QStringLiteral("750"));
     }
 
     // Disabling the focused field is no move of the focus by the user: "5000" is not corrected.
