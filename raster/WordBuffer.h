@@ -1,5 +1,5 @@
-// Zero-filled storage of 64-bit words for the bit rasters and their working sets. Large requests
-// come from calloc as fresh zero pages, so a raster that is never touched costs no writes.
+// Zero-filled storage of 64-bit words for the region raster. Large requests come from calloc as
+// fresh zero pages, so the parts of a raster that are never touched cost no writes.
 #pragma once
 
 #include <cstddef>
