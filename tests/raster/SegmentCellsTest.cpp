@@ -131,4 +131,26 @@ TEST(ClippedSegments, MatchTheReferenceForManySegmentsAroundTheRaster)
     }
 }
 
+TEST(ClippedSegments, MatchTheReferenceForFarSegmentsThroughTheRaster)
+{
+    // Each segment runs from a far point A through a cell P of the raster to 2P - A, ends up to
+    // 2^31 away, so the clipped steps start far from the segment's start.
+    std::uint32_t State = 4242;
+    const auto Next = [&State](std::int64_t Low, std::int64_t High) {
+        State = State * 1664525u + 1013904223u;
+        const std::uint64_t Wide = (std::uint64_t{State} << 32) ^ (State * 2654435761u);
+        return Low + static_cast<std::int64_t>(Wide % static_cast<std::uint64_t>(High - Low + 1));
+    };
+    for (int Case = 0; Case < 1000; ++Case) {
+        const std::int64_t Px = Next(0, 63);
+        const std::int64_t Py = Next(0, 47);
+        const std::int64_t Ax = Next(-1073741000, 1073741000);
+        const std::int64_t Ay = Case % 3 == 0 ? Py + Next(-5, 5) : Next(-1073741000, 1073741000);
+        const TPoint From{static_cast<std::int32_t>(Ax), static_cast<std::int32_t>(Ay)};
+        const TPoint To{static_cast<std::int32_t>(2 * Px - Ax), static_cast<std::int32_t>(2 * Py - Ay)};
+        ASSERT_EQ(WalkedCells(From, To, 64, 48), ReferenceRaster::SegmentCells(From, To, 64, 48))
+            << "segment (" << From.X << ", " << From.Y << ") to (" << To.X << ", " << To.Y << ")";
+    }
+}
+
 } // namespace
