@@ -4,6 +4,9 @@
 #include "raster/Polyline.h"
 #include "raster/RegionRaster.h"
 
+#include <algorithm>
+#include <bit>
+
 namespace Raster {
 
 void PaintOutlinedPolygon(const TCellRaster<std::uint32_t>& Picture, std::span<const PolygonLibrary::TPoint> Points,
@@ -17,14 +20,25 @@ void PaintOutlinedPolygon(const TCellRaster<std::uint32_t>& Picture, std::span<c
     if (Background != Outline)
         FillOutside(Cells);
 
+    // Nearly every word of a row lies wholly outside or wholly enclosed, so it is painted as one
+    // run of 64 cells; only the few words that the outline crosses go cell by cell.
+    const std::size_t Words = Cells.WordsPerRow();
     for (std::int32_t Y = 0; Y < Picture.Height; ++Y) {
         std::uint32_t* Row = Picture.Row(Y);
         const std::uint64_t* OutlineRow = Cells.OutlineRow(Y);
         const std::uint64_t* OutsideRow = Cells.OutsideRow(Y);
-        for (std::int32_t X = 0; X < Picture.Width; ++X) {
-            const std::uint64_t Bit = std::uint64_t{1} << (X & 63);
-            const std::size_t w = static_cast<std::size_t>(X) >> 6;
-            Row[X] = (OutlineRow[w] & Bit) ? Outline : (OutsideRow[w] & Bit) ? Outside : Background;
+        for (std::size_t w = 0; w < Words; ++w) {
+            std::uint32_t* Run = Row + w * 64;
+            const std::uint64_t Columns = w + 1 < Words ? ~std::uint64_t{0} : Cells.LastWordMask();
+            const int Count = std::popcount(Columns);
+            const std::uint64_t OutlineBits = OutlineRow[w];
+            const std::uint64_t OutsideBits = OutsideRow[w];
+            if (OutlineBits == 0 && (OutsideBits == 0 || OutsideBits == Columns)) {
+                std::fill_n(Run, Count, OutsideBits == 0 ? Background : Outside);
+                continue;
+            }
+            for (int Bit = 0; Bit < Count; ++Bit)
+                Run[Bit] = ((OutlineBits >> Bit) & 1) ? Outline : ((OutsideBits >> Bit) & 1) ? Outside : Background;
         }
     }
 }
