@@ -9,6 +9,37 @@
 
 namespace Raster {
 
+namespace {
+
+// A word that the outline crosses holds a few runs of one kind of cell each; the run starting at
+// a cell is as long as the trailing ones of its kind's bits shifted down to that cell.
+void PaintMixedWord(std::uint32_t* Run, int Count, std::uint64_t OutlineBits, std::uint64_t OutsideBits,
+                    std::uint32_t Background, std::uint32_t Outline, std::uint32_t Outside)
+{
+    const std::uint64_t OutsideOnly = OutsideBits & ~OutlineBits;
+    for (int Bit = 0; Bit < Count;) {
+        const std::uint64_t OnOutline = OutlineBits >> Bit;
+        const std::uint64_t OnOutside = OutsideOnly >> Bit;
+        std::uint64_t SameKind;
+        std::uint32_t Colour;
+        if (OnOutline & 1) {
+            SameKind = OnOutline;
+            Colour = Outline;
+        } else if (OnOutside & 1) {
+            SameKind = OnOutside;
+            Colour = Outside;
+        } else {
+            SameKind = ~(OnOutline | OnOutside);
+            Colour = Background;
+        }
+        const int End = std::min(Count, Bit + std::countr_zero(~SameKind));
+        std::fill(Run + Bit, Run + End, Colour);
+        Bit = End;
+    }
+}
+
+} // namespace
+
 void PaintOutlinedPolygon(const TCellRaster<std::uint32_t>& Picture, std::span<const PolygonLibrary::TPoint> Points,
                           std::uint32_t Background, std::uint32_t Outline, std::uint32_t Outside)
 {
@@ -29,16 +60,16 @@ void PaintOutlinedPolygon(const TCellRaster<std::uint32_t>& Picture, std::span<c
         const std::uint64_t* OutsideRow = Cells.OutsideRow(Y);
         for (std::size_t w = 0; w < Words; ++w) {
             std::uint32_t* Run = Row + w * 64;
-            const std::uint64_t Columns = w + 1 < Words ? ~std::uint64_t{0} : Cells.LastWordMask();
-            const int Count = std::popcount(Columns);
+            const bool LastWord = w + 1 == Words;
+            const std::uint64_t Columns = LastWord ? Cells.LastWordMask() : ~std::uint64_t{0};
+            const int Count = LastWord ? Picture.Width - static_cast<int>(w * 64) : 64;
             const std::uint64_t OutlineBits = OutlineRow[w];
             const std::uint64_t OutsideBits = OutsideRow[w];
             if (OutlineBits == 0 && (OutsideBits == 0 || OutsideBits == Columns)) {
                 std::fill_n(Run, Count, OutsideBits == 0 ? Background : Outside);
                 continue;
             }
-            for (int Bit = 0; Bit < Count; ++Bit)
-                Run[Bit] = ((OutlineBits >> Bit) & 1) ? Outline : ((OutsideBits >> Bit) & 1) ? Outside : Background;
+            PaintMixedWord(Run, Count, OutlineBits, OutsideBits, Background, Outline, Outside);
         }
     }
 }
