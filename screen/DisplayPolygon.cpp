@@ -11,7 +11,6 @@
 #include "screen/Label.h"
 #include "screen/ReportText.h"
 #include "screen/SpinEdit.h"
-#include "screen/VertexNumbers.h"
 
 #include <QImage>
 #include <QPainter>
@@ -82,7 +81,7 @@ void TFormPolygonQuorvel::DisplayPolygon(std::span<const TRealPoint> Polygon, do
         QPainter Painter(&Picture);
         const std::int32_t Arm = RunTime::MulDiv(H, 15, 1000);
         DrawCentroidCross(Painter, CentroidPixel, Arm);
-        DrawVertexNumbers(Painter, Points, RunTime::CheckedMul(4, Arm));
+        FVertexNumbers.Draw(Painter, Points, RunTime::CheckedMul(4, Arm));
     }
 
     const QString xMinText = NumberText(xMin, Decimals);

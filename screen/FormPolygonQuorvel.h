@@ -5,6 +5,7 @@
 #pragma once
 
 #include "geometry/PolygonLibrary.h"
+#include "screen/VertexNumbers.h"
 
 #include <QFrame>
 #include <QWidget>
@@ -66,6 +67,8 @@ private:
     void CreateControls();
     void ConnectEvents();
     void DisplayCircle();
+
+    TVertexNumbers FVertexNumbers;
 };
 
 // The one main window, owned by the application object.

@@ -23,7 +23,17 @@ QRawFont NumberFont(std::int32_t CellHeight)
 
 } // namespace
 
-void DrawVertexNumbers(QPainter& Painter, std::span<const PolygonLibrary::TPoint> Points, std::int32_t CellHeight)
+void TVertexNumbers::PrepareDigits(std::int32_t CellHeight)
+{
+    if (CellHeight == FCellHeight)
+        return;
+    FDigits = NumberFont(CellHeight);
+    FDigitGlyphs = FDigits.glyphIndexesForString(QStringLiteral("0123456789"));
+    FDigitAdvances = FDigits.advancesForGlyphIndexes(FDigitGlyphs);
+    FCellHeight = CellHeight;
+}
+
+void TVertexNumbers::Draw(QPainter& Painter, std::span<const PolygonLibrary::TPoint> Points, std::int32_t CellHeight)
 {
     const std::int32_t High = static_cast<std::int32_t>(Points.size()) - 1;
     const std::array<std::int32_t, 2> StepCandidates{High / 50, 1};
@@ -32,9 +42,7 @@ void DrawVertexNumbers(QPainter& Painter, std::span<const PolygonLibrary::TPoint
     // Numbers are digits only, so each digit's glyph and advance is looked up once and all
     // numbers go out in one glyph run: shaping every number on its own costs about six times
     // as much. Like a text width without kerning, a number's width is the sum of its advances.
-    const QRawFont Digits = NumberFont(CellHeight);
-    const QList<quint32> DigitGlyphs = Digits.glyphIndexesForString(QStringLiteral("0123456789"));
-    const QList<QPointF> DigitAdvances = Digits.advancesForGlyphIndexes(DigitGlyphs);
+    PrepareDigits(CellHeight);
 
     QList<quint32> Glyphs;
     QList<QPointF> Positions;
@@ -43,17 +51,17 @@ void DrawVertexNumbers(QPainter& Painter, std::span<const PolygonLibrary::TPoint
         const QByteArray Number = QByteArray::number(i + 1);
         qreal Advance = 0;
         for (char Digit : Number)
-            Advance += DigitAdvances[Digit - '0'].x();
+            Advance += FDigitAdvances[Digit - '0'].x();
         qreal PenX = Points[i].X - qRound(Advance) / 2;
-        const qreal Baseline = Points[i].Y - CellHeight / 2 + Digits.ascent();
+        const qreal Baseline = Points[i].Y - CellHeight / 2 + FDigits.ascent();
         for (char Digit : Number) {
-            Glyphs.append(DigitGlyphs[Digit - '0']);
+            Glyphs.append(FDigitGlyphs[Digit - '0']);
             Positions.append(QPointF(PenX, Baseline));
-            PenX += DigitAdvances[Digit - '0'].x();
+            PenX += FDigitAdvances[Digit - '0'].x();
         }
     }
     QGlyphRun Run;
-    Run.setRawFont(Digits);
+    Run.setRawFont(FDigits);
     Run.setGlyphIndexes(Glyphs);
     Run.setPositions(Positions);
     Painter.setPen(QColor(0, 0, 0));

@@ -243,12 +243,32 @@ private slots:
         Points.push_back(TPoint{20, 12});
         {
             QPainter Painter(&Image);
-            DrawVertexNumbers(Painter, Points, 12);
+            TVertexNumbers().Draw(Painter, Points, 12);
         }
         for (int i = 0; i < High; ++i) {
             const QRect Cell(Points[i].X - 20, Points[i].Y - 12, 40, 24);
             QVERIFY2((InkIn(Image, Cell) > 0) == (i % Step == 0), qPrintable(QString::number(i)));
         }
+    }
+
+    // The face is kept between displays; a new cell height must not draw with the old one.
+    void numbersKeptBetweenDisplaysFollowTheCellHeight()
+    {
+        const std::vector<TPoint> Points{{60, 40}, {60, 40}};
+        const auto Drawn = [&](TVertexNumbers& Numbers, std::int32_t CellHeight) {
+            QImage Image(120, 80, QImage::Format_RGB32);
+            Image.fill(White);
+            QPainter Painter(&Image);
+            Numbers.Draw(Painter, Points, CellHeight);
+            Painter.end();
+            return Image;
+        };
+        TVertexNumbers Kept;
+        const QImage Small = Drawn(Kept, 12);
+        const QImage Large = Drawn(Kept, 32);
+        TVertexNumbers Fresh;
+        QCOMPARE(Large, Drawn(Fresh, 32));
+        QVERIFY(Large != Small);
     }
 };
 
