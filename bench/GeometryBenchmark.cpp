@@ -1,10 +1,10 @@
 // PolygonCentroid against the same arithmetic written plainly without any checks, and the cost
 // per coordinate of ScaleRealPolygon.
 #include "geometry/PolygonLibrary.h"
+#include "screen/ShapeCatalogue.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cmath>
 #include <iterator>
 #include <span>
 #include <vector>
@@ -13,14 +13,12 @@ namespace {
 
 using PolygonLibrary::TRealPoint;
 
-std::vector<TRealPoint> RegularPolygon(int N)
+// The N-gon as the circle's handler builds it.
+std::vector<TRealPoint> RegularPolygon(std::int64_t N)
 {
-    std::vector<TRealPoint> Vertices;
-    for (int i = 0; i <= N; ++i) {
-        const double Angle = i * 2 * M_PI / N;
-        Vertices.push_back({std::cos(Angle), std::sin(Angle)});
-    }
-    return Vertices;
+    const PolygonLibrary::TRealPointArray Built = ShapeCatalogue::BuildCircleApproximation(static_cast<std::int32_t>(N));
+    const std::span<const TRealPoint> Vertices = Built;
+    return {Vertices.begin(), Vertices.end()};
 }
 
 // The reference: the edge loop in extended precision with the same stores to double, no checks;
@@ -50,7 +48,7 @@ void SetEdgeRate(benchmark::State& State, std::size_t Edges)
 
 void BM_PolygonCentroid(benchmark::State& State)
 {
-    const auto Polygon = RegularPolygon(static_cast<int>(State.range(0)));
+    const auto Polygon = RegularPolygon(State.range(0));
     double Area;
     TRealPoint Centroid;
     for (auto _ : State) {
@@ -63,7 +61,7 @@ void BM_PolygonCentroid(benchmark::State& State)
 
 void BM_PlainCentroidReference(benchmark::State& State)
 {
-    const auto Polygon = RegularPolygon(static_cast<int>(State.range(0)));
+    const auto Polygon = RegularPolygon(State.range(0));
     double Area;
     TRealPoint Centroid;
     for (auto _ : State) {
@@ -77,7 +75,7 @@ void BM_PlainCentroidReference(benchmark::State& State)
 
 void BM_ScaleRealPolygon(benchmark::State& State)
 {
-    const auto Polygon = RegularPolygon(static_cast<int>(State.range(0)));
+    const auto Polygon = RegularPolygon(State.range(0));
     PolygonLibrary::TPointArray Points;
     for (auto _ : State) {
         PolygonLibrary::ScaleRealPolygon(Polygon, Points, -1.5750000000000002, 190.47619047619048, -1.05,
