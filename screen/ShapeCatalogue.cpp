@@ -5,6 +5,7 @@
 #include "runtime/IntegerMath.h"
 
 #include <cmath>
+#include <iterator>
 
 namespace ShapeCatalogue {
 
@@ -83,19 +84,12 @@ TViewWindow NonConvexPolygon2Window()
 
 TRealPointArray BuildNonConvexPolygon1()
 {
-    TRealPointArray Polygon(12);
-    Polygon[0] = RealPoint(0.1, 0.1);
-    Polygon[1] = RealPoint(0.2, 0.1);
-    Polygon[2] = RealPoint(0.2, 0.2);
-    Polygon[3] = RealPoint(0.4, 0.4);
-    Polygon[4] = RealPoint(0.2, 0.6);
-    Polygon[5] = RealPoint(0.3, 0.7);
-    Polygon[6] = RealPoint(0.2, 0.8);
-    Polygon[7] = RealPoint(0.6, 0.8);
-    Polygon[8] = RealPoint(0.9, 0.1);
-    Polygon[9] = RealPoint(0.9, 0.9);
-    Polygon[10] = RealPoint(0.1, 0.9);
-    Polygon[11] = RealPoint(0.1, 0.1);
+    // Not a stored list: the handler builds it from its coordinates at every click.
+    constexpr double Coordinates[12][2] = {{0.1, 0.1}, {0.2, 0.1}, {0.2, 0.2}, {0.4, 0.4}, {0.2, 0.6}, {0.3, 0.7},
+                                           {0.2, 0.8}, {0.6, 0.8}, {0.9, 0.1}, {0.9, 0.9}, {0.1, 0.9}, {0.1, 0.1}};
+    TRealPointArray Polygon(std::ssize(Coordinates));
+    for (std::ptrdiff_t i = 0; i < std::ssize(Coordinates); ++i)
+        Polygon[i] = RealPoint(Coordinates[i][0], Coordinates[i][1]);
     return Polygon;
 }
 
