@@ -12,3 +12,8 @@ if(QUORVEL_SANITIZE)
   target_compile_options(quorvel_build_flags INTERFACE ${QUORVEL_SANITIZER_FLAGS})
   target_link_options(quorvel_build_flags INTERFACE ${QUORVEL_SANITIZER_FLAGS})
 endif()
+
+# The software extended type in place of the x87 long double, which machines without it always use.
+if(QUORVEL_SOFT_EXTENDED)
+  target_compile_definitions(quorvel_build_flags INTERFACE QUORVEL_SOFT_EXTENDED)
+endif()

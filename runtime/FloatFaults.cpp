@@ -10,16 +10,19 @@ namespace RunTime {
 
 #if !(defined(__x86_64__) || defined(__i386__))
 
+// Here only the software type computes in extended precision, and double arithmetic keeps the
+// flags that the C library reads.
 void TFloatFaultWatch::ClearFlags() noexcept
 {
+    ClearSoftFaults();
     std::feclearexcept(FE_ALL_EXCEPT);
 }
 
 unsigned TFloatFaultWatch::PendingFaults() noexcept
 {
     const int Flags = std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
-    return ((Flags & FE_INVALID) ? InvalidFlag : 0) | ((Flags & FE_DIVBYZERO) ? ZeroDivideFlag : 0) |
-           ((Flags & FE_OVERFLOW) ? OverflowFlag : 0);
+    return PendingSoftFaults() | ((Flags & FE_INVALID) ? InvalidFlag : 0) |
+           ((Flags & FE_DIVBYZERO) ? ZeroDivideFlag : 0) | ((Flags & FE_OVERFLOW) ? OverflowFlag : 0);
 }
 
 #endif

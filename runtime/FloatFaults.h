@@ -5,6 +5,9 @@
 // pinned beside them, keep the computation between the clearing and the test.
 #pragma once
 
+#include "runtime/Extended.h"
+#include "runtime/SoftFaults.h"
+
 #include <cmath>
 #include <cstdint>
 
@@ -44,11 +47,11 @@ public:
     }
 
 private:
-    // The invalid, zero-divide and overflow bits sit at the same places in the x87 status word
-    // and in MXCSR; underflow, denormal and inexact are left alone.
-    static constexpr unsigned InvalidFlag = 0x01;
-    static constexpr unsigned ZeroDivideFlag = 0x04;
-    static constexpr unsigned OverflowFlag = 0x08;
+    // The invalid, zero-divide and overflow bits sit at the same places in the x87 status word,
+    // in MXCSR and in the software type's flags; underflow, denormal and inexact are left alone.
+    static constexpr unsigned InvalidFlag = InvalidFault;
+    static constexpr unsigned ZeroDivideFlag = ZeroDivideFault;
+    static constexpr unsigned OverflowFlag = OverflowFault;
     static constexpr unsigned FaultFlags = InvalidFlag | ZeroDivideFlag | OverflowFlag;
 
     static void ClearFlags() noexcept;
@@ -62,6 +65,9 @@ private:
 // the flags is dear, so they are cleared only when a fault flag is set.
 inline void TFloatFaultWatch::ClearFlags() noexcept
 {
+#ifndef QUORVEL_X87_EXTENDED
+    ClearSoftFaults();
+#endif
     std::uint16_t Status;
     asm volatile("fnstsw %0" : "=am"(Status));
     if (Status & FaultFlags)
@@ -80,6 +86,9 @@ inline unsigned TFloatFaultWatch::PendingFaults() noexcept
     asm volatile("fnstsw %0" : "=am"(Status));
     std::uint32_t Control;
     asm volatile("stmxcsr %0" : "=m"(Control));
+#ifndef QUORVEL_X87_EXTENDED
+    Status |= static_cast<std::uint16_t>(PendingSoftFaults());
+#endif
     return (Status | Control) & FaultFlags;
 }
 

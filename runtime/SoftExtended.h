@@ -1,0 +1,361 @@
+// IEEE 754 double-extended arithmetic in software, bit for bit as the x87 unit computes it in its
+// default mode (64-bit precision, nearest with ties to even, every exception masked), for the
+// machines whose long double is another format. The encoding is the x87 one: a sign bit and a
+// 15-bit biased exponent above a 64-bit significand with an explicit integer bit. Only canonical
+// encodings are ever produced, so normal operands are recognised from the exponent alone and take
+// a short path; zeros, subnormals, infinities and NaNs take the general one. Faults go to the
+// sticky flags of SoftFaults.h where the x87 unit would set its own.
+#pragma once
+
+#include "runtime/SoftFaults.h"
+
+#include <bit>
+#include <concepts>
+#include <cstdint>
+#include <utility>
+
+namespace RunTime {
+
+class TSoftExtended;
+
+namespace SoftExtendedKernel {
+
+// The GNU 128-bit integer, to which every target of g++ and clang lowers a 64 × 64-bit product.
+__extension__ typedef unsigned __int128 TWide;
+
+inline constexpr int ExponentBias = 16383;
+inline constexpr int MinNormalExponent = 1 - ExponentBias;
+inline constexpr int MaxExponent = ExponentBias;
+inline constexpr std::uint16_t ExponentMask = 0x7FFF;
+inline constexpr std::uint16_t SignBit = 0x8000;
+inline constexpr std::uint64_t IntegerBit = std::uint64_t{1} << 63;
+inline constexpr std::uint64_t QuietBit = std::uint64_t{1} << 62;
+inline constexpr std::uint64_t Half = std::uint64_t{1} << 63;
+
+// A finite non-zero value as Significand × 2^(Exponent − 63), the significand normalised even for
+// a subnormal, so that the exponent may lie below the format's range.
+struct TUnpacked {
+    bool Negative;
+    int Exponent;
+    std::uint64_t Significand;
+};
+
+inline int LeadingZeros(TWide Value)
+{
+    const auto High = static_cast<std::uint64_t>(Value >> 64);
+    return High != 0 ? std::countl_zero(High) : 64 + std::countl_zero(static_cast<std::uint64_t>(Value));
+}
+
+// Value ÷ 2^Shift with every bit shifted out ORed into the lowest bit, which keeps exactly the
+// information rounding needs: whether anything below the kept bits was non-zero.
+inline TWide ShiftRightSticky(TWide Value, int Shift)
+{
+    if (Shift <= 0)
+        return Value;
+    if (Shift >= 128)
+        return Value != 0;
+    return (Value >> Shift) | ((Value << (128 - Shift)) != 0);
+}
+
+// The upper 64 bits of Value rounded to nearest, ties to even, on the lower 64. The result can be
+// 2^64, which wraps to 0; the callers that can reach it test for that.
+inline std::uint64_t RoundedHigh(TWide Value)
+{
+    auto High = static_cast<std::uint64_t>(Value >> 64);
+    const auto Low = static_cast<std::uint64_t>(Value);
+    if (Low > Half || (Low == Half && (High & 1)))
+        ++High;
+    return High;
+}
+
+} // namespace SoftExtendedKernel
+
+class TSoftExtended {
+public:
+    constexpr TSoftExtended() = default;
+    TSoftExtended(double Value);
+
+    // Every integer type converts exactly: 64 significand bits hold any 64-bit integer.
+    template <std::integral T>
+        requires(!std::same_as<T, bool>)
+    TSoftExtended(T Value)
+    {
+        if constexpr (std::is_signed_v<T>) {
+            const auto Magnitude = Value < 0 ? 0 - static_cast<std::uint64_t>(Value) : static_cast<std::uint64_t>(Value);
+            *this = FromMagnitude(Value < 0, Magnitude);
+        } else {
+            *this = FromMagnitude(false, Value);
+        }
+    }
+
+    // long double is another format on most machines; a value of it would pass through double
+    // and lose bits unnoticed.
+    TSoftExtended(long double) = delete;
+
+    explicit operator double() const;
+
+    // Significand × 2^Exponent, rounded once if it lies outside the format.
+    static TSoftExtended FromParts(std::uint64_t Significand, int Exponent);
+    static constexpr TSoftExtended FromBits(std::uint16_t SignExponent, std::uint64_t Significand)
+    {
+        TSoftExtended Result;
+        Result.FSignExponent = SignExponent;
+        Result.FSignificand = Significand;
+        return Result;
+    }
+    constexpr std::uint16_t SignExponentBits() const { return FSignExponent; }
+    constexpr std::uint64_t SignificandBits() const { return FSignificand; }
+
+    constexpr bool IsNan() const
+    {
+        return (FSignExponent & SoftExtendedKernel::ExponentMask) == SoftExtendedKernel::ExponentMask &&
+               FSignificand != SoftExtendedKernel::IntegerBit;
+    }
+
+    // Like the x87 unit's integer store: nearest with ties to even, and for a NaN or a value outside
+    // the 64-bit range the integer indefinite INT64_MIN with an invalid operation.
+    std::int64_t RoundToInt64() const;
+
+    friend TSoftExtended operator+(TSoftExtended A, TSoftExtended B) { return AddSigned(A, B, B.IsNegative()); }
+    friend TSoftExtended operator-(TSoftExtended A, TSoftExtended B) { return AddSigned(A, B, !B.IsNegative()); }
+    friend TSoftExtended operator*(TSoftExtended A, TSoftExtended B);
+    friend TSoftExtended operator/(TSoftExtended A, TSoftExtended B);
+    friend constexpr TSoftExtended operator-(TSoftExtended A)
+    {
+        A.FSignExponent ^= SoftExtendedKernel::SignBit;
+        return A;
+    }
+    TSoftExtended& operator+=(TSoftExtended B) { return *this = *this + B; }
+    TSoftExtended& operator-=(TSoftExtended B) { return *this = *this - B; }
+    TSoftExtended& operator*=(TSoftExtended B) { return *this = *this * B; }
+    TSoftExtended& operator/=(TSoftExtended B) { return *this = *this / B; }
+
+    // == and != are quiet comparisons (fucomi): only a signalling NaN is an invalid operation. The
+    // ordered ones are what g++ emits for long double (fcomi): any NaN is an invalid operation.
+    friend bool operator==(TSoftExtended A, TSoftExtended B) { return Compare(A, B, false) == TOrder::Equal; }
+    friend bool operator<(TSoftExtended A, TSoftExtended B) { return Compare(A, B, true) == TOrder::Less; }
+    friend bool operator>(TSoftExtended A, TSoftExtended B) { return Compare(B, A, true) == TOrder::Less; }
+    friend bool operator<=(TSoftExtended A, TSoftExtended B)
+    {
+        const TOrder Order = Compare(A, B, true);
+        return Order == TOrder::Less || Order == TOrder::Equal;
+    }
+    friend bool operator>=(TSoftExtended A, TSoftExtended B) { return B <= A; }
+
+    friend TSoftExtended Sqrt(TSoftExtended A);
+
+private:
+    enum class TOrder { Less, Equal, Greater, Unordered };
+
+    constexpr std::uint16_t ExponentField() const { return FSignExponent & SoftExtendedKernel::ExponentMask; }
+    constexpr bool IsNegative() const { return (FSignExponent & SoftExtendedKernel::SignBit) != 0; }
+    // An exponent field from 1 to 0x7FFE: a normal number, whose integer bit is set.
+    constexpr bool IsNormal() const
+    {
+        return static_cast<std::uint16_t>(ExponentField() - 1) < SoftExtendedKernel::ExponentMask - 1;
+    }
+    constexpr bool IsZero() const { return ExponentField() == 0 && FSignificand == 0; }
+    constexpr bool IsInfinite() const
+    {
+        return ExponentField() == SoftExtendedKernel::ExponentMask && FSignificand == SoftExtendedKernel::IntegerBit;
+    }
+    constexpr bool IsSignalling() const { return IsNan() && (FSignificand & SoftExtendedKernel::QuietBit) == 0; }
+
+    static constexpr TSoftExtended Zero(bool Negative) { return FromBits(Negative ? SoftExtendedKernel::SignBit : 0, 0); }
+    static constexpr TSoftExtended Infinity(bool Negative)
+    {
+        return FromBits(static_cast<std::uint16_t>((Negative ? SoftExtendedKernel::SignBit : 0) | SoftExtendedKernel::ExponentMask),
+                        SoftExtendedKernel::IntegerBit);
+    }
+
+    SoftExtendedKernel::TUnpacked UnpackNormal() const
+    {
+        return {IsNegative(), ExponentField() - SoftExtendedKernel::ExponentBias, FSignificand};
+    }
+    SoftExtendedKernel::TUnpacked Unpack() const;
+
+    // Significand × 2^(Exponent − 127) with bit 127 of Significand set, rounded to the format.
+    static TSoftExtended Pack(bool Negative, int Exponent, SoftExtendedKernel::TWide Significand)
+    {
+        using namespace SoftExtendedKernel;
+        if (Exponent >= MinNormalExponent) [[likely]] {
+            std::uint64_t High = RoundedHigh(Significand);
+            if (High == 0) {
+                High = IntegerBit;
+                ++Exponent;
+            }
+            if (Exponent > MaxExponent) [[unlikely]]
+                return Overflowed(Negative);
+            return FromBits(static_cast<std::uint16_t>((Negative ? SignBit : 0) | (Exponent + ExponentBias)), High);
+        }
+        return PackSubnormal(Negative, Exponent, Significand);
+    }
+    static TSoftExtended PackSubnormal(bool Negative, int Exponent, SoftExtendedKernel::TWide Significand);
+    static TSoftExtended Overflowed(bool Negative);
+    static TSoftExtended FromMagnitude(bool Negative, std::uint64_t Magnitude)
+    {
+        using namespace SoftExtendedKernel;
+        if (Magnitude == 0)
+            return Zero(false);
+        const int Shift = std::countl_zero(Magnitude);
+        return FromBits(static_cast<std::uint16_t>((Negative ? SignBit : 0) | (63 - Shift + ExponentBias)), Magnitude << Shift);
+    }
+
+    static TSoftExtended AddMagnitudes(SoftExtendedKernel::TUnpacked A, SoftExtendedKernel::TUnpacked B)
+    {
+        using namespace SoftExtendedKernel;
+        if (A.Exponent < B.Exponent || (A.Exponent == B.Exponent && A.Significand < B.Significand))
+            std::swap(A, B);
+        // Two spare bits above for the carry, 62 below for the bits the alignment shifts out.
+        const TWide Larger = TWide{A.Significand} << 62;
+        const TWide Smaller = ShiftRightSticky(TWide{B.Significand} << 62, A.Exponent - B.Exponent);
+        const TWide Sum = A.Negative == B.Negative ? Larger + Smaller : Larger - Smaller;
+        if (Sum == 0)
+            return Zero(false);
+        const int Lead = LeadingZeros(Sum);
+        return Pack(A.Negative, A.Exponent + 2 - Lead, Sum << Lead);
+    }
+
+    // A + B with B's sign replaced by NegativeB, which makes subtraction the same operation.
+    static TSoftExtended AddSigned(TSoftExtended A, TSoftExtended B, bool NegativeB)
+    {
+        if (A.IsNormal() && B.IsNormal()) [[likely]] {
+            SoftExtendedKernel::TUnpacked Right = B.UnpackNormal();
+            Right.Negative = NegativeB;
+            return AddMagnitudes(A.UnpackNormal(), Right);
+        }
+        return AddSpecial(A, B, NegativeB);
+    }
+    static TSoftExtended AddSpecial(TSoftExtended A, TSoftExtended B, bool NegativeB);
+
+    static TSoftExtended MultiplyMagnitudes(bool Negative, SoftExtendedKernel::TUnpacked A, SoftExtendedKernel::TUnpacked B)
+    {
+        using namespace SoftExtendedKernel;
+        const TWide Product = TWide{A.Significand} * B.Significand;
+        const int Lead = static_cast<int>(static_cast<std::uint64_t>(Product >> 64) >> 63) ^ 1;
+        return Pack(Negative, A.Exponent + B.Exponent + 1 - Lead, Product << Lead);
+    }
+    static TSoftExtended MultiplySpecial(TSoftExtended A, TSoftExtended B);
+
+    static TSoftExtended DivideMagnitudes(bool Negative, SoftExtendedKernel::TUnpacked A, SoftExtendedKernel::TUnpacked B)
+    {
+        using namespace SoftExtendedKernel;
+        // A first quotient of 64 or 65 bits, then 64 more from its remainder for the rounding.
+        const TWide Numerator = TWide{A.Significand} << 64;
+        const TWide Quotient = Numerator / B.Significand;
+        const TWide Remainder = (Numerator % B.Significand) << 64;
+        const auto Further = static_cast<std::uint64_t>(Remainder / B.Significand);
+        const bool Inexact = (Further & 3) != 0 || Remainder % B.Significand != 0;
+        const TWide Significand = (Quotient << 62) | (Further >> 2) | Inexact;
+        const int Lead = LeadingZeros(Significand);
+        return Pack(Negative, A.Exponent - B.Exponent + 1 - Lead, Significand << Lead);
+    }
+    static TSoftExtended DivideSpecial(TSoftExtended A, TSoftExtended B);
+
+    // The x87 choice among NaN operands: the larger significand, the positive one of two equal ones,
+    // made quiet; a signalling one is an invalid operation.
+    static TSoftExtended PropagateNan(TSoftExtended A, TSoftExtended B);
+    static TSoftExtended QuietNan(TSoftExtended A);
+    static TSoftExtended InvalidResult();
+
+    static TOrder Compare(TSoftExtended A, TSoftExtended B, bool Signalling)
+    {
+        if (A.IsNan() || B.IsNan()) [[unlikely]]
+            return CompareNan(A, B, Signalling);
+        if (A.IsZero() && B.IsZero())
+            return TOrder::Equal;
+        if (A.IsNegative() != B.IsNegative())
+            return A.IsNegative() ? TOrder::Less : TOrder::Greater;
+        // Canonical encodings of one sign order as their exponent field, then their significand.
+        if (A.FSignExponent == B.FSignExponent && A.FSignificand == B.FSignificand)
+            return TOrder::Equal;
+        const bool MagnitudeLess = A.ExponentField() != B.ExponentField() ? A.ExponentField() < B.ExponentField()
+                                                                          : A.FSignificand < B.FSignificand;
+        return MagnitudeLess != A.IsNegative() ? TOrder::Less : TOrder::Greater;
+    }
+    static TOrder CompareNan(TSoftExtended A, TSoftExtended B, bool Signalling);
+
+    std::uint64_t FSignificand = 0;
+    std::uint16_t FSignExponent = 0;
+};
+
+inline constexpr TSoftExtended Abs(TSoftExtended A)
+{
+    return TSoftExtended::FromBits(A.SignExponentBits() & SoftExtendedKernel::ExponentMask, A.SignificandBits());
+}
+
+// Correctly rounded, like the x87 unit's fsqrt; the square root of -0 is -0.
+TSoftExtended Sqrt(TSoftExtended A);
+
+inline TSoftExtended operator*(TSoftExtended A, TSoftExtended B)
+{
+    if (A.IsNormal() && B.IsNormal()) [[likely]]
+        return TSoftExtended::MultiplyMagnitudes(A.IsNegative() != B.IsNegative(), A.UnpackNormal(), B.UnpackNormal());
+    return TSoftExtended::MultiplySpecial(A, B);
+}
+
+inline TSoftExtended operator/(TSoftExtended A, TSoftExtended B)
+{
+    if (A.IsNormal() && B.IsNormal()) [[likely]]
+        return TSoftExtended::DivideMagnitudes(A.IsNegative() != B.IsNegative(), A.UnpackNormal(), B.UnpackNormal());
+    return TSoftExtended::DivideSpecial(A, B);
+}
+
+inline TSoftExtended::TSoftExtended(double Value)
+{
+    using namespace SoftExtendedKernel;
+    const auto Bits = std::bit_cast<std::uint64_t>(Value);
+    const auto Sign = static_cast<std::uint16_t>((Bits >> 63) ? SignBit : 0);
+    const auto Field = static_cast<int>((Bits >> 52) & 0x7FF);
+    const std::uint64_t Fraction = Bits & ((std::uint64_t{1} << 52) - 1);
+    if (Field != 0 && Field != 0x7FF) [[likely]] {
+        FSignExponent = static_cast<std::uint16_t>(Sign | (Field - 1023 + ExponentBias));
+        FSignificand = IntegerBit | (Fraction << 11);
+    } else if (Field == 0) {
+        // A double subnormal is a normal number here.
+        const int Shift = Fraction != 0 ? std::countl_zero(Fraction) : 0;
+        FSignExponent = static_cast<std::uint16_t>(Sign | (Fraction != 0 ? -1011 - Shift + ExponentBias : 0));
+        FSignificand = Fraction << Shift;
+    } else {
+        FSignExponent = static_cast<std::uint16_t>(Sign | ExponentMask);
+        FSignificand = IntegerBit | (Fraction << 11);
+        if (IsSignalling()) {
+            RaiseSoftFault(InvalidFault);
+            FSignificand |= QuietBit;
+        }
+    }
+}
+
+inline TSoftExtended::operator double() const
+{
+    using namespace SoftExtendedKernel;
+    const int Exponent = ExponentField() - ExponentBias;
+    if (IsNormal() && Exponent >= -1022 && Exponent <= 1023) [[likely]] {
+        // Adding the significand with its integer bit to the exponent field less one lets a
+        // rounding carry step the exponent, up to the infinity's field.
+        const std::uint64_t Rounded = RoundedHigh(TWide{FSignificand} << 53);
+        const std::uint64_t Magnitude = (static_cast<std::uint64_t>(Exponent + 1022) << 52) + Rounded;
+        if (Magnitude >= 0x7FF0000000000000) [[unlikely]]
+            RaiseSoftFault(OverflowFault);
+        return std::bit_cast<double>((static_cast<std::uint64_t>(IsNegative()) << 63) | Magnitude);
+    }
+    const std::uint64_t Sign = static_cast<std::uint64_t>(IsNegative()) << 63;
+    if (IsZero())
+        return std::bit_cast<double>(Sign);
+    if (ExponentField() == ExponentMask) {
+        if (IsSignalling())
+            RaiseSoftFault(InvalidFault);
+        const std::uint64_t Payload = IsNan() ? ((FSignificand | QuietBit) & ~IntegerBit) >> 11 : 0;
+        return std::bit_cast<double>(Sign | 0x7FF0000000000000 | Payload);
+    }
+    const TUnpacked Value = Unpack();
+    if (Value.Exponent > 1023) {
+        RaiseSoftFault(OverflowFault);
+        return std::bit_cast<double>(Sign | 0x7FF0000000000000);
+    }
+    // Below the normal doubles (the range between took the path above). A double subnormal counts units of 2^-1074; a rounding up to 2^52 units gives the smallest
+    // normal double, whose bits are just those.
+    return std::bit_cast<double>(Sign | RoundedHigh(ShiftRightSticky(TWide{Value.Significand} << 64, -1011 - Value.Exponent)));
+}
+
+} // namespace RunTime
