@@ -81,12 +81,12 @@ double PixelCountArea(std::int32_t Width, std::int32_t Height, double xMin, doub
     CheckedCount(OutsideCells);
 
     const std::int32_t Pixels =
-        RunTime::CheckedAdd(RunTime::RoundToInt32(static_cast<long double>(CountOf0) * Fraction), CountOf1);
+        RunTime::CheckedAdd(RunTime::RoundToInt32(RunTime::TExtended(CountOf0) * Fraction), CountOf1);
     const std::int32_t CellCount = RunTime::CheckedMul(Width, Height);
 
     const RunTime::TFloatFaultWatch Watch(xRange, yRange);
-    double Result = static_cast<double>((static_cast<long double>(xRange) * yRange) *
-                                        (static_cast<long double>(Pixels) / CellCount));
+    double Result = static_cast<double>((RunTime::TExtended(xRange) * yRange) *
+                                        (RunTime::TExtended(Pixels) / CellCount));
     Watch.Raise(Result);
     return Result;
 }

@@ -1,6 +1,7 @@
 #include "runtime/FloatFaults.h"
 
 #include "runtime/Errors.h"
+#include "runtime/Extended.h"
 #include "tests/support/ThrowsWithMessage.h"
 
 #include <cfloat>
@@ -19,7 +20,7 @@ TEST(FloatFaultWatch, OverflowOnStoreToDoubleRaisesOverflow)
     EXPECT_TRUE(ThrowsWithMessage<RunTime::EOverflow>(
         [] {
             const RunTime::TFloatFaultWatch Watch;
-            double Result = static_cast<double>(static_cast<long double>(Big) * 2);
+            double Result = static_cast<double>(RunTime::TExtended(Big) * 2);
             Watch.Raise(Result);
         },
         "Floating point overflow"));
@@ -42,7 +43,7 @@ TEST(FloatFaultWatch, ZeroByZeroRaisesInvalidOp)
 {
     EXPECT_TRUE(ThrowsWithMessage<RunTime::EInvalidOp>(
         [] {
-            long double Numerator = Zero;
+            RunTime::TExtended Numerator = Zero;
             const RunTime::TFloatFaultWatch Watch(Numerator);
             double Result = static_cast<double>(Numerator / Zero);
             Watch.Raise(Result);

@@ -8,6 +8,7 @@
 
 #include <cfloat>
 #include <limits>
+#include <ostream>
 
 namespace {
 
@@ -38,6 +39,11 @@ struct THardCase {
     long double B;
     unsigned Faults;
 };
+
+void PrintTo(const THardCase& Case, std::ostream* Out)
+{
+    *Out << Case.Name;
+}
 
 class SoftExtendedHardCases : public ::testing::TestWithParam<THardCase> {};
 
