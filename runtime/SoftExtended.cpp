@@ -1,10 +1,57 @@
 #include "runtime/SoftExtended.h"
 
+#include <bit>
+
 #include <limits>
 
 namespace RunTime {
 
 using namespace SoftExtendedKernel;
+
+TSoftExtended TSoftExtended::FromSpecialDouble(double Value)
+{
+    const auto Bits = std::bit_cast<std::uint64_t>(Value);
+    const auto Sign = static_cast<std::uint16_t>((Bits >> 63) ? SignBit : 0);
+    const std::uint64_t Fraction = Bits & ((std::uint64_t{1} << 52) - 1);
+    if ((Bits & DoubleInfinity) == 0) {
+        // A double subnormal is a normal number here.
+        if (Fraction == 0)
+            return FromBits(Sign, 0);
+        const int Shift = std::countl_zero(Fraction);
+        return FromBits(static_cast<std::uint16_t>(Sign | (-1011 - Shift + ExponentBias)), Fraction << Shift);
+    }
+    const TSoftExtended Special = FromBits(Sign | ExponentMask, IntegerBit | (Fraction << 11));
+    if (!Special.IsSignalling())
+        return Special;
+    RaiseSoftFault(InvalidFault);
+    return QuietNan(Special);
+}
+
+double TSoftExtended::ToDoubleSpecial() const
+{
+    const std::uint64_t Sign = static_cast<std::uint64_t>(IsNegative()) << 63;
+    if (IsZero())
+        return std::bit_cast<double>(Sign);
+    if (ExponentField() == ExponentMask) {
+        if (IsSignalling())
+            RaiseSoftFault(InvalidFault);
+        const std::uint64_t Payload = IsNan() ? ((FSignificand | QuietBit) & ~IntegerBit) >> 11 : 0;
+        return std::bit_cast<double>(Sign | DoubleInfinity | Payload);
+    }
+    const TUnpacked Value = Unpack();
+    if (Value.Exponent >= -1022) {
+        // Beyond the double range, or at its top with a rounding that carries into the infinity.
+        const std::uint64_t Magnitude =
+            Value.Exponent > 1023 ? DoubleInfinity : NormalDoubleMagnitude(Value.Exponent, Value.Significand);
+        if (Magnitude < DoubleInfinity)
+            return std::bit_cast<double>(Sign | Magnitude);
+        RaiseSoftFault(OverflowFault);
+        return std::bit_cast<double>(Sign | DoubleInfinity);
+    }
+    // A double subnormal counts units of 2^-1074; a rounding up to 2^52 units gives the smallest
+    // normal double, whose bits are just those.
+    return std::bit_cast<double>(Sign | RoundedHigh(ShiftRightSticky(TWide{Value.Significand} << 64, -1011 - Value.Exponent)));
+}
 
 TUnpacked TSoftExtended::Unpack() const
 {
@@ -122,7 +169,7 @@ TSoftExtended::TOrder TSoftExtended::CompareNan(TSoftExtended A, TSoftExtended B
     return TOrder::Unordered;
 }
 
-std::int64_t TSoftExtended::RoundToInt64() const
+std::int64_t TSoftExtended::RoundToInt64Special() const
 {
     constexpr std::int64_t Indefinite = std::numeric_limits<std::int64_t>::min();
     if (ExponentField() == ExponentMask) {

@@ -12,7 +12,6 @@
 #include <bit>
 #include <concepts>
 #include <cstdint>
-#include <utility>
 
 namespace RunTime {
 
@@ -58,14 +57,31 @@ inline TWide ShiftRightSticky(TWide Value, int Shift)
 }
 
 // The upper 64 bits of Value rounded to nearest, ties to even, on the lower 64. The result can be
-// 2^64, which wraps to 0; the callers that can reach it test for that.
+// 2^64, which wraps to 0; the callers that can reach it test for that. Low + Half − 1 + (High & 1)
+// carries exactly when Low lies above the half or on it with High odd; no branch to mispredict.
 inline std::uint64_t RoundedHigh(TWide Value)
 {
-    auto High = static_cast<std::uint64_t>(Value >> 64);
+    const auto High = static_cast<std::uint64_t>(Value >> 64);
     const auto Low = static_cast<std::uint64_t>(Value);
-    if (Low > Half || (Low == Half && (High & 1)))
-        ++High;
-    return High;
+    std::uint64_t Ignored;
+    const bool RoundUp = __builtin_add_overflow(Low, Half - 1 + (High & 1), &Ignored);
+    return High + RoundUp;
+}
+
+// ShiftRightSticky for a shift below 128, without branches.
+inline TWide ShiftRightStickyBelow128(TWide Value, int Shift)
+{
+    return (Value >> Shift) | ((Value & ((TWide{1} << Shift) - 1)) != 0);
+}
+
+inline constexpr std::uint64_t DoubleInfinity = 0x7FF0000000000000;
+
+// The bits of |Significand × 2^(Exponent − 63)| as a double of that exponent. Adding the rounded
+// significand with its integer bit to the exponent field less one lets a rounding carry step the
+// exponent, up to the infinity's field.
+inline std::uint64_t NormalDoubleMagnitude(int Exponent, std::uint64_t Significand)
+{
+    return (static_cast<std::uint64_t>(Exponent + 1022) << 52) + RoundedHigh(TWide{Significand} << 53);
 }
 
 } // namespace SoftExtendedKernel
@@ -114,7 +130,18 @@ public:
 
     // Like the x87 unit's integer store: nearest with ties to even, and for a NaN or a value outside
     // the 64-bit range the integer indefinite INT64_MIN with an invalid operation.
-    std::int64_t RoundToInt64() const;
+    std::int64_t RoundToInt64() const
+    {
+        using namespace SoftExtendedKernel;
+        const int Exponent = ExponentField() - ExponentBias;
+        // From 1/2 to below 2^63 the shifted-out bits are all zeros below the low word.
+        if (IsNormal() && Exponent >= -1 && Exponent < 63) [[likely]] {
+            const std::uint64_t Magnitude = RoundedHigh((TWide{FSignificand} << 64) >> (63 - Exponent));
+            if (Magnitude < IntegerBit) [[likely]]
+                return static_cast<std::int64_t>(IsNegative() ? 0 - Magnitude : Magnitude);
+        }
+        return RoundToInt64Special();
+    }
 
     friend TSoftExtended operator+(TSoftExtended A, TSoftExtended B) { return AddSigned(A, B, B.IsNegative()); }
     friend TSoftExtended operator-(TSoftExtended A, TSoftExtended B) { return AddSigned(A, B, !B.IsNegative()); }
@@ -190,6 +217,10 @@ private:
         }
         return PackSubnormal(Negative, Exponent, Significand);
     }
+    std::int64_t RoundToInt64Special() const;
+    double ToDoubleSpecial() const;
+    // A zero, subnormal, infinite or NaN double.
+    static TSoftExtended FromSpecialDouble(double Value);
     static TSoftExtended PackSubnormal(bool Negative, int Exponent, SoftExtendedKernel::TWide Significand);
     static TSoftExtended Overflowed(bool Negative);
     static TSoftExtended FromMagnitude(bool Negative, std::uint64_t Magnitude)
@@ -204,16 +235,27 @@ private:
     static TSoftExtended AddMagnitudes(SoftExtendedKernel::TUnpacked A, SoftExtendedKernel::TUnpacked B)
     {
         using namespace SoftExtendedKernel;
-        if (A.Exponent < B.Exponent || (A.Exponent == B.Exponent && A.Significand < B.Significand))
-            std::swap(A, B);
-        // Two spare bits above for the carry, 62 below for the bits the alignment shifts out.
-        const TWide Larger = TWide{A.Significand} << 62;
-        const TWide Smaller = ShiftRightSticky(TWide{B.Significand} << 62, A.Exponent - B.Exponent);
-        const TWide Sum = A.Negative == B.Negative ? Larger + Smaller : Larger - Smaller;
-        if (Sum == 0)
+        // The operands' order and signs decide by selection, not by branches: on real data they
+        // vary from one operation to the next and would be mispredicted.
+        const bool Swap = A.Exponent < B.Exponent || (A.Exponent == B.Exponent && A.Significand < B.Significand);
+        const std::uint64_t Mask = 0 - static_cast<std::uint64_t>(Swap);
+        const std::uint64_t LargeSignificand = (A.Significand & ~Mask) | (B.Significand & Mask);
+        const std::uint64_t SmallSignificand = (B.Significand & ~Mask) | (A.Significand & Mask);
+        const int Difference = A.Exponent - B.Exponent;
+        const int LargeExponent = A.Exponent - (Difference & static_cast<int>(Mask));
+        const bool LargeNegative = A.Negative != (Swap & (A.Negative != B.Negative));
+        // Two spare bits above for the carry, 62 below for the bits the alignment shifts out; from
+        // a shift of 127 on, only the sticky bit is left of the smaller operand either way.
+        const int Distance = (Difference ^ static_cast<int>(Mask)) - static_cast<int>(Mask);
+        const TWide Larger = TWide{LargeSignificand} << 62;
+        const TWide Smaller = Distance <= 62 ? (TWide{SmallSignificand} << 62) >> Distance
+                                             : ShiftRightStickyBelow128(TWide{SmallSignificand} << 62, Distance < 127 ? Distance : 127);
+        const TWide Negate = TWide{0} - (A.Negative != B.Negative);
+        const TWide Sum = Larger + ((Smaller ^ Negate) - Negate);
+        if (Sum == 0) [[unlikely]]
             return Zero(false);
         const int Lead = LeadingZeros(Sum);
-        return Pack(A.Negative, A.Exponent + 2 - Lead, Sum << Lead);
+        return Pack(LargeNegative, LargeExponent + 2 - Lead, Sum << Lead);
     }
 
     // A + B with B's sign replaced by NegativeB, which makes subtraction the same operation.
@@ -311,18 +353,8 @@ inline TSoftExtended::TSoftExtended(double Value)
     if (Field != 0 && Field != 0x7FF) [[likely]] {
         FSignExponent = static_cast<std::uint16_t>(Sign | (Field - 1023 + ExponentBias));
         FSignificand = IntegerBit | (Fraction << 11);
-    } else if (Field == 0) {
-        // A double subnormal is a normal number here.
-        const int Shift = Fraction != 0 ? std::countl_zero(Fraction) : 0;
-        FSignExponent = static_cast<std::uint16_t>(Sign | (Fraction != 0 ? -1011 - Shift + ExponentBias : 0));
-        FSignificand = Fraction << Shift;
     } else {
-        FSignExponent = static_cast<std::uint16_t>(Sign | ExponentMask);
-        FSignificand = IntegerBit | (Fraction << 11);
-        if (IsSignalling()) {
-            RaiseSoftFault(InvalidFault);
-            FSignificand |= QuietBit;
-        }
+        *this = FromSpecialDouble(Value);
     }
 }
 
@@ -331,31 +363,11 @@ inline TSoftExtended::operator double() const
     using namespace SoftExtendedKernel;
     const int Exponent = ExponentField() - ExponentBias;
     if (IsNormal() && Exponent >= -1022 && Exponent <= 1023) [[likely]] {
-        // Adding the significand with its integer bit to the exponent field less one lets a
-        // rounding carry step the exponent, up to the infinity's field.
-        const std::uint64_t Rounded = RoundedHigh(TWide{FSignificand} << 53);
-        const std::uint64_t Magnitude = (static_cast<std::uint64_t>(Exponent + 1022) << 52) + Rounded;
-        if (Magnitude >= 0x7FF0000000000000) [[unlikely]]
-            RaiseSoftFault(OverflowFault);
-        return std::bit_cast<double>((static_cast<std::uint64_t>(IsNegative()) << 63) | Magnitude);
+        const std::uint64_t Magnitude = NormalDoubleMagnitude(Exponent, FSignificand);
+        if (Magnitude < DoubleInfinity) [[likely]]
+            return std::bit_cast<double>((static_cast<std::uint64_t>(IsNegative()) << 63) | Magnitude);
     }
-    const std::uint64_t Sign = static_cast<std::uint64_t>(IsNegative()) << 63;
-    if (IsZero())
-        return std::bit_cast<double>(Sign);
-    if (ExponentField() == ExponentMask) {
-        if (IsSignalling())
-            RaiseSoftFault(InvalidFault);
-        const std::uint64_t Payload = IsNan() ? ((FSignificand | QuietBit) & ~IntegerBit) >> 11 : 0;
-        return std::bit_cast<double>(Sign | 0x7FF0000000000000 | Payload);
-    }
-    const TUnpacked Value = Unpack();
-    if (Value.Exponent > 1023) {
-        RaiseSoftFault(OverflowFault);
-        return std::bit_cast<double>(Sign | 0x7FF0000000000000);
-    }
-    // Below the normal doubles (the range between took the path above). A double subnormal counts units of 2^-1074; a rounding up to 2^52 units gives the smallest
-    // normal double, whose bits are just those.
-    return std::bit_cast<double>(Sign | RoundedHigh(ShiftRightSticky(TWide{Value.Significand} << 64, -1011 - Value.Exponent)));
+    return ToDoubleSpecial();
 }
 
 } // namespace RunTime
