@@ -119,7 +119,7 @@ TRealPointArray BuildCircleApproximation(std::int32_t N)
 double HeronArea(std::span<const TRealPoint, 4> Triangle)
 {
     const auto Side = [](const TRealPoint& P, const TRealPoint& Q) {
-        return static_cast<double>(RunTime::Hypot(static_cast<long double>(P.x) - Q.x, static_cast<long double>(P.y) - Q.y));
+        return static_cast<double>(RunTime::Hypot(RunTime::TExtended(P.x) - Q.x, RunTime::TExtended(P.y) - Q.y));
     };
     const RunTime::TFloatFaultWatch Watch;
     const double a = Side(Triangle[0], Triangle[1]);

@@ -1,14 +1,17 @@
 #include "runtime/Hypot.h"
 
-#include <gtest/gtest.h>
+#include "runtime/Sqrt.h"
 
-#include <cmath>
+#include <gtest/gtest.h>
 
 namespace {
 
+using RunTime::ExtendedFromParts;
+using RunTime::TExtended;
+
 struct THypotCase {
     const char* Name;
-    long double X, Y, Expected;
+    TExtended X, Y, Expected;
 };
 
 class HypotRows : public ::testing::TestWithParam<THypotCase> {};
@@ -24,20 +27,23 @@ TEST_P(HypotRows, IsExactWhereTheLengthIs)
 INSTANTIATE_TEST_SUITE_P(
     Rows, HypotRows,
     ::testing::Values(THypotCase{"ThreeFourFive", 3, 4, 5}, THypotCase{"ZeroVector", 0, 0, 0},
-                      THypotCase{"OneAxisOnly", -7.25L, 0, 7.25L},
+                      THypotCase{"OneAxisOnly", -7.25, 0, 7.25},
                       // The squares would overflow even the extended range; the scaled form does not.
-                      THypotCase{"ScaledPastTheSquareRange", 3e4000L, 4e4000L, 5e4000L}),
+                      THypotCase{"ScaledPastTheSquareRange", ExtendedFromParts(3, 13000), ExtendedFromParts(4, 13000),
+                                 ExtendedFromParts(5, 13000)}),
     [](const auto& Info) { return Info.param.Name; });
 
-TEST(Hypot, AgreesWithTheLibraryToTheLastBitsOfTheExtendedFormat)
+TEST(Hypot, AgreesWithTheUnscaledFormulaToTheLastBitsOfTheExtendedFormat)
 {
-    // The triangle's sides: both forms are within an ulp or two of the true length, so they agree
-    // to 2^-61 relative.
-    const long double Sides[][2] = {{8.1 - 15.2, 8.0 - 290.1}, {15.2 - 440.7, 290.1 - 50.4}, {440.7 - 8.1, 50.4 - 8.0}};
+    // The triangle's sides, whose squares are far from overflow: √(x² + y²) and the scaled form are
+    // each within an ulp or two of the true length, so they agree to 2^-61 relative.
+    const double Sides[][2] = {{8.1 - 15.2, 8.0 - 290.1}, {15.2 - 440.7, 290.1 - 50.4}, {440.7 - 8.1, 50.4 - 8.0}};
     for (const auto& Side : Sides) {
-        const long double Reference = std::hypot(Side[0], Side[1]);
-        const long double Difference = std::fabs(RunTime::Hypot(Side[0], Side[1]) - Reference);
-        EXPECT_LE(Difference, Reference * 0x1p-61L) << static_cast<double>(Reference);
+        const TExtended X = Side[0];
+        const TExtended Y = Side[1];
+        const TExtended Reference = RunTime::Sqrt(X * X + Y * Y);
+        const TExtended Difference = RunTime::Abs(RunTime::Hypot(X, Y) - Reference);
+        EXPECT_TRUE(Difference <= Reference * ExtendedFromParts(1, -61)) << static_cast<double>(Reference);
     }
 }
 
