@@ -61,8 +61,18 @@ TUnpacked TSoftExtended::Unpack() const
     return {IsNegative(), MinNormalExponent - Shift, FSignificand << Shift};
 }
 
-TSoftExtended TSoftExtended::PackSubnormal(bool Negative, int Exponent, TWide Significand)
+TSoftExtended TSoftExtended::PackSpecial(bool Negative, int Exponent, TWide Significand)
 {
+    if (Exponent >= MinNormalExponent) {
+        std::uint64_t High = RoundedHigh(Significand);
+        if (High == 0) {
+            High = IntegerBit;
+            ++Exponent;
+        }
+        if (Exponent > MaxExponent)
+            return Overflowed(Negative);
+        return FromBits(static_cast<std::uint16_t>((Negative ? SignBit : 0) | (Exponent + ExponentBias)), High);
+    }
     // The result counts units of the smallest subnormal; rounding up to 2^63 units gives the
     // smallest normal number, whose exponent field is 1.
     const std::uint64_t Units = RoundedHigh(ShiftRightSticky(Significand, MinNormalExponent - Exponent));

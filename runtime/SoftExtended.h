@@ -205,23 +205,18 @@ private:
     static TSoftExtended Pack(bool Negative, int Exponent, SoftExtendedKernel::TWide Significand)
     {
         using namespace SoftExtendedKernel;
-        if (Exponent >= MinNormalExponent) [[likely]] {
-            std::uint64_t High = RoundedHigh(Significand);
-            if (High == 0) {
-                High = IntegerBit;
-                ++Exponent;
-            }
-            if (Exponent > MaxExponent) [[unlikely]]
-                return Overflowed(Negative);
+        // One test for the common case: a normal exponent and no rounding carry out of the word.
+        const std::uint64_t High = RoundedHigh(Significand);
+        if (static_cast<unsigned>(Exponent - MinNormalExponent) <= MaxExponent - MinNormalExponent && High != 0) [[likely]]
             return FromBits(static_cast<std::uint16_t>((Negative ? SignBit : 0) | (Exponent + ExponentBias)), High);
-        }
-        return PackSubnormal(Negative, Exponent, Significand);
+        return PackSpecial(Negative, Exponent, Significand);
     }
+    // Pack for a carry, an overflow or a subnormal result.
+    static TSoftExtended PackSpecial(bool Negative, int Exponent, SoftExtendedKernel::TWide Significand);
     std::int64_t RoundToInt64Special() const;
     double ToDoubleSpecial() const;
     // A zero, subnormal, infinite or NaN double.
     static TSoftExtended FromSpecialDouble(double Value);
-    static TSoftExtended PackSubnormal(bool Negative, int Exponent, SoftExtendedKernel::TWide Significand);
     static TSoftExtended Overflowed(bool Negative);
     static TSoftExtended FromMagnitude(bool Negative, std::uint64_t Magnitude)
     {
