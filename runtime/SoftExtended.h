@@ -236,21 +236,26 @@ private:
         const std::uint64_t Mask = 0 - static_cast<std::uint64_t>(Swap);
         const std::uint64_t LargeSignificand = (A.Significand & ~Mask) | (B.Significand & Mask);
         const std::uint64_t SmallSignificand = (B.Significand & ~Mask) | (A.Significand & Mask);
-        const int Difference = A.Exponent - B.Exponent;
-        const int LargeExponent = A.Exponent - (Difference & static_cast<int>(Mask));
+        const int ExponentDifference = A.Exponent - B.Exponent;
+        const int LargeExponent = A.Exponent - (ExponentDifference & static_cast<int>(Mask));
         const bool LargeNegative = A.Negative != (Swap & (A.Negative != B.Negative));
         // Two spare bits above for the carry, 62 below for the bits the alignment shifts out; from
         // a shift of 127 on, only the sticky bit is left of the smaller operand either way.
-        const int Distance = (Difference ^ static_cast<int>(Mask)) - static_cast<int>(Mask);
+        const int Distance = (ExponentDifference ^ static_cast<int>(Mask)) - static_cast<int>(Mask);
         const TWide Larger = TWide{LargeSignificand} << 62;
         const TWide Smaller = Distance <= 62 ? (TWide{SmallSignificand} << 62) >> Distance
                                              : ShiftRightStickyBelow128(TWide{SmallSignificand} << 62, Distance < 127 ? Distance : 127);
-        const TWide Negate = TWide{0} - (A.Negative != B.Negative);
-        const TWide Sum = Larger + ((Smaller ^ Negate) - Negate);
-        if (Sum == 0) [[unlikely]]
+        if (A.Negative == B.Negative) {
+            // A sum carries at most one place: its top bit is bit 125 or 126.
+            const TWide Sum = Larger + Smaller;
+            const bool Carry = static_cast<std::uint64_t>(Sum >> 64) >> 62;
+            return Pack(LargeNegative, LargeExponent + Carry, Carry ? Sum << 1 : Sum << 2);
+        }
+        const TWide Difference = Larger - Smaller;
+        if (Difference == 0) [[unlikely]]
             return Zero(false);
-        const int Lead = LeadingZeros(Sum);
-        return Pack(LargeNegative, LargeExponent + 2 - Lead, Sum << Lead);
+        const int Lead = LeadingZeros(Difference);
+        return Pack(LargeNegative, LargeExponent + 2 - Lead, Difference << Lead);
     }
 
     // A + B with B's sign replaced by NegativeB, which makes subtraction the same operation.
