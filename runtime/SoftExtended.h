@@ -347,12 +347,11 @@ inline TSoftExtended::TSoftExtended(double Value)
 {
     using namespace SoftExtendedKernel;
     const auto Bits = std::bit_cast<std::uint64_t>(Value);
-    const auto Sign = static_cast<std::uint16_t>((Bits >> 63) ? SignBit : 0);
-    const auto Field = static_cast<int>((Bits >> 52) & 0x7FF);
-    const std::uint64_t Fraction = Bits & ((std::uint64_t{1} << 52) - 1);
-    if (Field != 0 && Field != 0x7FF) [[likely]] {
-        FSignExponent = static_cast<std::uint16_t>(Sign | (Field - 1023 + ExponentBias));
-        FSignificand = IntegerBit | (Fraction << 11);
+    const auto Field = static_cast<unsigned>(Bits >> 52) & 0x7FF;
+    if (Field - 1 < 0x7FE) [[likely]] {
+        // The shift drops the sign and the exponent and leaves the fraction under the integer bit.
+        FSignExponent = static_cast<std::uint16_t>(((Bits >> 48) & SignBit) | (Field - 1023 + ExponentBias));
+        FSignificand = IntegerBit | (Bits << 11);
     } else {
         *this = FromSpecialDouble(Value);
     }
@@ -362,7 +361,8 @@ inline TSoftExtended::operator double() const
 {
     using namespace SoftExtendedKernel;
     const int Exponent = ExponentField() - ExponentBias;
-    if (IsNormal() && Exponent >= -1022 && Exponent <= 1023) [[likely]] {
+    // One unsigned test for an exponent of the normal doubles, which also rules out every special.
+    if (static_cast<unsigned>(Exponent + 1022) <= 2045) [[likely]] {
         const std::uint64_t Magnitude = NormalDoubleMagnitude(Exponent, FSignificand);
         if (Magnitude < DoubleInfinity) [[likely]]
             return std::bit_cast<double>((static_cast<std::uint64_t>(IsNegative()) << 63) | Magnitude);
