@@ -274,8 +274,9 @@ private:
     {
         using namespace SoftExtendedKernel;
         const TWide Product = TWide{A.Significand} * B.Significand;
-        const int Lead = static_cast<int>(static_cast<std::uint64_t>(Product >> 64) >> 63) ^ 1;
-        return Pack(Negative, A.Exponent + B.Exponent + 1 - Lead, Product << Lead);
+        // The product of two significands of [2^63, 2^64) has its top bit at 126 or 127.
+        const bool Top = static_cast<std::uint64_t>(Product >> 64) >> 63;
+        return Pack(Negative, A.Exponent + B.Exponent + Top, Top ? Product : Product << 1);
     }
     static TSoftExtended MultiplySpecial(TSoftExtended A, TSoftExtended B);
 
