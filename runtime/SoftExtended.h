@@ -12,10 +12,9 @@
 #include <bit>
 #include <concepts>
 #include <cstdint>
+#include <type_traits>
 
 namespace RunTime {
-
-class TSoftExtended;
 
 namespace SoftExtendedKernel {
 
@@ -112,6 +111,8 @@ public:
 
     // Significand × 2^Exponent, rounded once if it lies outside the format.
     static TSoftExtended FromParts(std::uint64_t Significand, int Exponent);
+    // The raw x87 encoding; every operation expects a canonical one (the integer bit set exactly
+    // when the exponent field is not 0).
     static constexpr TSoftExtended FromBits(std::uint16_t SignExponent, std::uint64_t Significand)
     {
         TSoftExtended Result;
@@ -230,8 +231,9 @@ private:
     static TSoftExtended AddMagnitudes(SoftExtendedKernel::TUnpacked A, SoftExtendedKernel::TUnpacked B)
     {
         using namespace SoftExtendedKernel;
-        // The operands' order and signs decide by selection, not by branches: on real data they
-        // vary from one operation to the next and would be mispredicted.
+        // The operands' order decides by selection, not by a branch: on real data it varies from
+        // one operation to the next and would be mispredicted. Like and unlike signs take separate
+        // paths, since only a difference can cancel leading bits.
         const bool Swap = A.Exponent < B.Exponent || (A.Exponent == B.Exponent && A.Significand < B.Significand);
         const std::uint64_t Mask = 0 - static_cast<std::uint64_t>(Swap);
         const std::uint64_t LargeSignificand = (A.Significand & ~Mask) | (B.Significand & Mask);
