@@ -1,4 +1,4 @@
-#include "app/Application.h"
+#include "screen/Application.h"
 #include "screen/FormPolygonQuorvel.h"
 
 int main(int argc, char** argv)

@@ -2,9 +2,9 @@
 // the same shape and the floor of writing and counting 1 MiB, so that what the display costs
 // beyond the estimate (picture, numbers, labels, hand-over) reads as a multiple of the floor.
 #include "raster/OutlinedPolygonPicture.h"
+#include "screen/Application.h"
 #include "screen/FormPolygonQuorvel.h"
 
-#include "app/Application.h"
 #include "bench/BuiltInShapes.h"
 #include "bench/References.h"
 
@@ -47,9 +47,9 @@ void BM_PaintOutlinedPolygon(benchmark::State& State)
     PolygonLibrary::ScaleRealPolygon(S.Polygon, Points, S.Window.xMin, xScale, S.Window.yMin, yScale);
     PolygonLibrary::FlipPolygonY(400, Points);
     std::vector<std::uint32_t> Cells(std::size_t{600} * 400);
-    const Raster::TCellRaster<std::uint32_t> Picture{Cells.data(), 600, 400, 600 * sizeof(std::uint32_t)};
+    const RasterArea::TCellRaster<std::uint32_t> Picture{Cells.data(), 600, 400, 600 * sizeof(std::uint32_t)};
     for (auto _ : State) {
-        Raster::PaintOutlinedPolygon(Picture, Points, 0xffffff00, 0xffff0000, 0xffffffff);
+        RasterArea::PaintOutlinedPolygon(Picture, Points, 0xffffff00, 0xffff0000, 0xffffffff);
         benchmark::ClobberMemory();
     }
 }

@@ -1,7 +1,7 @@
 // PolygonCentroid against the same arithmetic written plainly without any checks, and the cost
 // per coordinate of ScaleRealPolygon.
+#include "catalogue/ShapeCatalogue.h"
 #include "geometry/PolygonLibrary.h"
-#include "screen/ShapeCatalogue.h"
 
 #include <benchmark/benchmark.h>
 

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <bit>
 
-namespace Raster {
+namespace RasterArea {
 
 namespace {
 
@@ -74,4 +74,4 @@ void PaintOutlinedPolygon(const TCellRaster<std::uint32_t>& Picture, std::span<c
     }
 }
 
-} // namespace Raster
+} // namespace RasterArea

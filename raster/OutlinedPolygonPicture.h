@@ -11,9 +11,9 @@
 #include <cstdint>
 #include <span>
 
-namespace Raster {
+namespace RasterArea {
 
 void PaintOutlinedPolygon(const TCellRaster<std::uint32_t>& Picture, std::span<const PolygonLibrary::TPoint> Points,
                           std::uint32_t Background, std::uint32_t Outline, std::uint32_t Outside);
 
-} // namespace Raster
+} // namespace RasterArea

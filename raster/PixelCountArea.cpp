@@ -55,7 +55,7 @@ double PixelCountArea(std::int32_t Width, std::int32_t Height, double xMin, doub
         return 0.0;
 
     // The region bits stand for the byte cells: 0 on the outline, 2 outside, 1 enclosed.
-    Raster::TRegionRaster Cells(Width, Height);
+    TRegionRaster Cells(Width, Height);
     std::int64_t OutlineCells;
     {
         double xScale;
@@ -68,9 +68,9 @@ double PixelCountArea(std::int32_t Width, std::int32_t Height, double xMin, doub
         }
         PolygonLibrary::TPointArray Points;
         PolygonLibrary::ScaleRealPolygon(Polygon, Points, xMin, xScale, yMin, yScale);
-        OutlineCells = Raster::DrawPolyline(Cells, Points);
+        OutlineCells = DrawPolyline(Cells, Points);
     }
-    const std::int64_t OutsideCells = Raster::FillOutside(Cells);
+    const std::int64_t OutsideCells = FillOutside(Cells);
 
     if (Width > MaxWidth)
         throw RunTime::ERangeError();

@@ -74,9 +74,9 @@ void TFormPolygonQuorvel::DisplayPolygon(std::span<const TRealPoint> Polygon, do
         TPointArray Points;
         PolygonLibrary::ScaleRealPolygon(Polygon, Points, xMin, Scales.x, yMin, Scales.y);
         PolygonLibrary::FlipPolygonY(H, Points);
-        const Raster::TCellRaster<std::uint32_t> Cells{reinterpret_cast<std::uint32_t*>(Picture.bits()), W, H,
+        const RasterArea::TCellRaster<std::uint32_t> Cells{reinterpret_cast<std::uint32_t*>(Picture.bits()), W, H,
                                                         Picture.bytesPerLine()};
-        Raster::PaintOutlinedPolygon(Cells, Points, clYellow, clRed, clWhite);
+        RasterArea::PaintOutlinedPolygon(Cells, Points, clYellow, clRed, clWhite);
 
         QPainter Painter(&Picture);
         const std::int32_t Arm = RunTime::MulDiv(H, 15, 1000);

@@ -1,10 +1,10 @@
 #include "screen/FormPolygonQuorvel.h"
 
+#include "catalogue/ShapeCatalogue.h"
 #include "runtime/Errors.h"
 #include "screen/Image.h"
 #include "screen/Label.h"
 #include "screen/ReportText.h"
-#include "screen/ShapeCatalogue.h"
 #include "screen/SpinEdit.h"
 
 using namespace ShapeCatalogue;

@@ -37,8 +37,8 @@ TEST_P(OutlinedPolygonPictureRows, PaintsWhatFillRectPolylineAndBorderFloodFillW
 {
     const TPictureCase& Case = GetParam();
     std::vector<std::uint32_t> Pixels(std::size_t(Stride) * Height, Guard);
-    const Raster::TCellRaster<std::uint32_t> Picture{Pixels.data(), Width, Height, Stride * 4};
-    Raster::PaintOutlinedPolygon(Picture, Case.Points, Case.Background, Case.Outline, Case.Outside);
+    const RasterArea::TCellRaster<std::uint32_t> Picture{Pixels.data(), Width, Height, Stride * 4};
+    RasterArea::PaintOutlinedPolygon(Picture, Case.Points, Case.Background, Case.Outline, Case.Outside);
 
     auto Expected = ReferenceRaster::OutlineGrid(Width, Height, Case.Points, Case.Background, Case.Outline);
     ReferenceRaster::BorderFloodFill(Expected, Case.Outline, Case.Outside);

@@ -18,9 +18,9 @@ using PolygonLibrary::TPoint;
 ReferenceRaster::TGrid<std::uint8_t> ModelCells(std::int32_t Width, std::int32_t Height,
                                                 const std::vector<TPoint>& Points)
 {
-    Raster::TRegionRaster Raster(Width, Height);
-    Raster::DrawPolyline(Raster, Points);
-    Raster::FillOutside(Raster);
+    RasterArea::TRegionRaster Raster(Width, Height);
+    RasterArea::DrawPolyline(Raster, Points);
+    RasterArea::FillOutside(Raster);
     ReferenceRaster::TGrid<std::uint8_t> Cells(Width, Height, 1);
     for (std::int32_t Y = 0; Y < Height; ++Y)
         for (std::int32_t X = 0; X < Width; ++X) {
@@ -144,13 +144,13 @@ TEST(OutsideRegion, NeverCrossesADiagonalOutline)
     for (const std::int32_t CentreX : {35, 64, 100}) {
         const std::int32_t CentreY = 35;
         const std::int32_t R = 30;
-        Raster::TRegionRaster Raster(200, 70);
-        Raster::DrawPolyline(Raster, std::vector<TPoint>{{CentreX, CentreY - R},
+        RasterArea::TRegionRaster Raster(200, 70);
+        RasterArea::DrawPolyline(Raster, std::vector<TPoint>{{CentreX, CentreY - R},
                                                          {CentreX + R, CentreY},
                                                          {CentreX, CentreY + R},
                                                          {CentreX - R, CentreY},
                                                          {CentreX, CentreY - R}});
-        Raster::FillOutside(Raster);
+        RasterArea::FillOutside(Raster);
         for (std::int32_t Y = 0; Y < 70; ++Y)
             for (std::int32_t X = 0; X < 200; ++X) {
                 const std::int32_t Distance = std::abs(X - CentreX) + std::abs(Y - CentreY);
@@ -166,14 +166,14 @@ TEST(Polyline, ClosedListClosesItsOutline)
     // leaves its own last point's cell out.
     const std::vector<TPoint> Closed{{3, 3}, {20, 5}, {12, 18}, {3, 3}};
     const std::vector<TPoint> Open{{3, 3}, {20, 5}, {12, 18}};
-    Raster::TRegionRaster ClosedRaster(24, 24);
-    Raster::TRegionRaster OpenRaster(24, 24);
-    Raster::DrawPolyline(ClosedRaster, Closed);
-    Raster::DrawPolyline(OpenRaster, Open);
+    RasterArea::TRegionRaster ClosedRaster(24, 24);
+    RasterArea::TRegionRaster OpenRaster(24, 24);
+    RasterArea::DrawPolyline(ClosedRaster, Closed);
+    RasterArea::DrawPolyline(OpenRaster, Open);
     for (const TPoint& Vertex : Closed)
         EXPECT_TRUE(ClosedRaster.IsOutline(Vertex.X, Vertex.Y)) << Vertex.X << ", " << Vertex.Y;
     EXPECT_FALSE(OpenRaster.IsOutline(12, 18));
-    Raster::FillOutside(ClosedRaster);
+    RasterArea::FillOutside(ClosedRaster);
     EXPECT_FALSE(ClosedRaster.IsOutside(12, 10));
     EXPECT_TRUE(ClosedRaster.IsOutside(23, 23));
 }

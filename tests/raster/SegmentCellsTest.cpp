@@ -23,7 +23,7 @@ using ReferenceRaster::TCell;
 std::vector<TCell> WalkedCells(TPoint From, TPoint To, std::int32_t Width, std::int32_t Height)
 {
     std::vector<TCell> Cells;
-    Raster::ForEachSegmentCell(From, To, Width, Height,
+    RasterArea::ForEachSegmentCell(From, To, Width, Height,
                                [&Cells](std::int32_t X, std::int32_t Y) { Cells.push_back(TCell{X, Y}); });
     return Cells;
 }

@@ -5,11 +5,11 @@
 
 #include "ErrorBoxSpy.h"
 #include "FormState.h"
+#include "catalogue/ShapeCatalogue.h"
 #include "geometry/PolygonLibrary.h"
 #include "runtime/Errors.h"
 #include "screen/FormPolygonQuorvel.h"
 #include "screen/Label.h"
-#include "screen/ShapeCatalogue.h"
 #include "screen/SpeedButton.h"
 #include "screen/SpinEdit.h"
 

@@ -5,10 +5,10 @@
 
 #include "ErrorBoxSpy.h"
 #include "FormState.h"
+#include "catalogue/ShapeCatalogue.h"
 #include "screen/FormPolygonQuorvel.h"
 #include "screen/Image.h"
 #include "screen/Label.h"
-#include "screen/ShapeCatalogue.h"
 #include "screen/SpeedButton.h"
 #include "screen/SpinEdit.h"
 

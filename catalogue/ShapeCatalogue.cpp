@@ -1,4 +1,4 @@
-#include "screen/ShapeCatalogue.h"
+#include "catalogue/ShapeCatalogue.h"
 
 #include "runtime/FloatFaults.h"
 #include "runtime/Hypot.h"

@@ -1,7 +1,7 @@
 // The shape catalogue without the window: the view windows' exact bounds for a 600 × 400
 // picture and their faults for a picture of no height, the N-gon's vertices and the order of
 // its overflow and range checks, and Heron's area against the shoelace area.
-#include "screen/ShapeCatalogue.h"
+#include "catalogue/ShapeCatalogue.h"
 
 #include "geometry/PolygonLibrary.h"
 #include "runtime/Errors.h"
