@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace {
@@ -45,11 +46,12 @@ void BM_PaintOutlinedPolygon(benchmark::State& State)
     const double yScale = 400 / (S.Window.yMax - S.Window.yMin);
     PolygonLibrary::TPointArray Points;
     PolygonLibrary::ScaleRealPolygon(S.Polygon, Points, S.Window.xMin, xScale, S.Window.yMin, yScale);
-    PolygonLibrary::FlipPolygonY(400, Points);
+    const std::span<PolygonLibrary::TPoint> Pixels(Points);
+    PolygonLibrary::FlipPolygonY(400, Pixels);
     std::vector<std::uint32_t> Cells(std::size_t{600} * 400);
     const RasterArea::TCellRaster<std::uint32_t> Picture{Cells.data(), 600, 400, 600 * sizeof(std::uint32_t)};
     for (auto _ : State) {
-        RasterArea::PaintOutlinedPolygon(Picture, Points, 0xffffff00, 0xffff0000, 0xffffffff);
+        RasterArea::PaintOutlinedPolygon(Picture, Pixels, 0xffffff00, 0xffff0000, 0xffffffff);
         benchmark::ClobberMemory();
     }
 }

@@ -68,7 +68,7 @@ double PixelCountArea(std::int32_t Width, std::int32_t Height, double xMin, doub
         }
         PolygonLibrary::TPointArray Points;
         PolygonLibrary::ScaleRealPolygon(Polygon, Points, xMin, xScale, yMin, yScale);
-        OutlineCells = DrawPolyline(Cells, Points);
+        OutlineCells = DrawPolyline(Cells, std::span<const PolygonLibrary::TPoint>(Points));
     }
     const std::int64_t OutsideCells = FillOutside(Cells);
 

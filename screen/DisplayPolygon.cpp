@@ -73,15 +73,16 @@ void TFormPolygonQuorvel::DisplayPolygon(std::span<const TRealPoint> Polygon, do
     {
         TPointArray Points;
         PolygonLibrary::ScaleRealPolygon(Polygon, Points, xMin, Scales.x, yMin, Scales.y);
-        PolygonLibrary::FlipPolygonY(H, Points);
+        const std::span<TPoint> Pixels(Points);
+        PolygonLibrary::FlipPolygonY(H, Pixels);
         const RasterArea::TCellRaster<std::uint32_t> Cells{reinterpret_cast<std::uint32_t*>(Picture.bits()), W, H,
                                                         Picture.bytesPerLine()};
-        RasterArea::PaintOutlinedPolygon(Cells, Points, clYellow, clRed, clWhite);
+        RasterArea::PaintOutlinedPolygon(Cells, Pixels, clYellow, clRed, clWhite);
 
         QPainter Painter(&Picture);
         const std::int32_t Arm = RunTime::MulDiv(H, 15, 1000);
         DrawCentroidCross(Painter, CentroidPixel, Arm);
-        FVertexNumbers.Draw(Painter, Points, RunTime::CheckedMul(4, Arm));
+        FVertexNumbers.Draw(Painter, Pixels, RunTime::CheckedMul(4, Arm));
     }
 
     const QString xMinText = NumberText(xMin, Decimals);

@@ -51,7 +51,7 @@ TEST(ShapeCatalogueTest, PictureOfNoHeightFailsAtTheWindow)
 TEST(ShapeCatalogueTest, CircleStartsAtOneAndEndsWithinRoundingOfIt)
 {
     const PolygonLibrary::TRealPointArray Polygon = BuildCircleApproximation(50);
-    const std::span<const TRealPoint> Vertices = Polygon;
+    const std::span<const TRealPoint> Vertices (Polygon);
     ASSERT_EQ(Vertices.size(), 51u);
     EXPECT_EQ(Vertices[0].x, 1);
     EXPECT_EQ(Vertices[0].y, 0);
@@ -107,7 +107,7 @@ TEST(ShapeCatalogueTest, ConstantTablesAreClosedAndRunAsDrawn)
     EXPECT_EQ(SignedArea(ConvexOctagon), -2800);
     EXPECT_EQ(SignedArea(NonConvexPolygon2), 30525.0 / 256);
     const PolygonLibrary::TRealPointArray First = BuildNonConvexPolygon1();
-    EXPECT_NEAR(SignedArea(First), 0.305, 1e-15); // the decimal coordinates are rounded to doubles
+    EXPECT_NEAR(SignedArea(std::span<const TRealPoint>(First)), 0.305, 1e-15); // the decimal coordinates are rounded to doubles
     for (std::span<const TRealPoint> Polygon : {std::span<const TRealPoint>(ScaleneTriangle),
                                                 std::span<const TRealPoint>(ConvexOctagon),
                                                 std::span<const TRealPoint>(NonConvexPolygon2),

@@ -21,7 +21,7 @@ TEST(VertexArray, HoldsExactlyTheEntriesAskedFor)
     TRealPointArray Vertices(12);
     ASSERT_EQ(Vertices.size(), 12u);
     Vertices[11] = PolygonLibrary::RealPoint(0.1, 0.1);
-    const std::span<const TRealPoint> View = Vertices;
+    const std::span<const TRealPoint> View(Vertices);
     EXPECT_EQ(View.size(), 12u);
     EXPECT_EQ(View[11].x, 0.1);
 }
@@ -42,7 +42,7 @@ TEST(VertexArray, HandingOnMoreThan65537EntriesIsARangeError)
     const TRealPointArray Largest(65537);
     EXPECT_EQ(std::span<const TRealPoint>(Largest).size(), 65537u);
     const TRealPointArray TooLarge(65538);
-    EXPECT_TRUE(ThrowsWithMessage<RunTime::ERangeError>([&] { std::span<const TRealPoint> View = TooLarge; (void)View; },
+    EXPECT_TRUE(ThrowsWithMessage<RunTime::ERangeError>([&] { std::span<const TRealPoint> View(TooLarge); (void)View; },
                                                         "Range check error"));
 }
 

@@ -161,7 +161,7 @@ double ByteRasterEstimate(std::int32_t Width, std::int32_t Height, double xMin, 
     const double yRange = yMax - yMin;
     PolygonLibrary::TPointArray Mapped;
     PolygonLibrary::ScaleRealPolygon(Polygon, Mapped, xMin, Width / xRange, yMin, Height / yRange);
-    const std::span<const PolygonLibrary::TPoint> Points = Mapped;
+    const std::span<const PolygonLibrary::TPoint> Points(Mapped);
     auto Cells = ReferenceRaster::OutlineGrid<std::uint8_t>(Width, Height, {Points.begin(), Points.end()}, 1, 0);
     ReferenceRaster::BorderFloodFill<std::uint8_t>(Cells, 0, 2);
     std::int32_t Counters[256] = {};
