@@ -2,6 +2,7 @@
 // the same shape and the floor of writing and counting 1 MiB, so that what the display costs
 // beyond the estimate (picture, numbers, labels, hand-over) reads as a multiple of the floor.
 #include "raster/OutlinedPolygonPicture.h"
+#include "raster/PictureColours.h"
 #include "screen/Application.h"
 #include "screen/FormPolygonQuorvel.h"
 
@@ -51,7 +52,7 @@ void BM_PaintOutlinedPolygon(benchmark::State& State)
     std::vector<std::uint32_t> Cells(std::size_t{600} * 400);
     const RasterArea::TCellRaster<std::uint32_t> Picture{Cells.data(), 600, 400, 600 * sizeof(std::uint32_t)};
     for (auto _ : State) {
-        RasterArea::PaintOutlinedPolygon(Picture, Pixels, 0xffffff00, 0xffff0000, 0xffffffff);
+        RasterArea::PaintOutlinedPolygon(Picture, Pixels, RasterArea::clYellow, RasterArea::clRed, RasterArea::clWhite);
         benchmark::ClobberMemory();
     }
 }

@@ -1,6 +1,7 @@
 #include "screen/FormPolygonQuorvel.h"
 
 #include "raster/OutlinedPolygonPicture.h"
+#include "raster/PictureColours.h"
 #include "raster/PixelCountArea.h"
 #include "runtime/Errors.h"
 #include "runtime/FloatFaults.h"
@@ -20,11 +21,6 @@ using PolygonLibrary::TPointArray;
 using PolygonLibrary::TRealPoint;
 
 namespace {
-
-// 0xffRRGGBB, the cells of a QImage::Format_RGB32 picture.
-constexpr std::uint32_t clYellow = 0xffffff00;
-constexpr std::uint32_t clRed = 0xffff0000;
-constexpr std::uint32_t clWhite = 0xffffffff;
 
 struct TScales {
     double x;
@@ -77,7 +73,7 @@ void TFormPolygonQuorvel::DisplayPolygon(std::span<const TRealPoint> Polygon, do
         PolygonLibrary::FlipPolygonY(H, Pixels);
         const RasterArea::TCellRaster<std::uint32_t> Cells{reinterpret_cast<std::uint32_t*>(Picture.bits()), W, H,
                                                         Picture.bytesPerLine()};
-        RasterArea::PaintOutlinedPolygon(Cells, Pixels, clYellow, clRed, clWhite);
+        RasterArea::PaintOutlinedPolygon(Cells, Pixels, RasterArea::clYellow, RasterArea::clRed, RasterArea::clWhite);
 
         QPainter Painter(&Picture);
         const std::int32_t Arm = RunTime::MulDiv(H, 15, 1000);

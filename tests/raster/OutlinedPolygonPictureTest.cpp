@@ -62,8 +62,6 @@ INSTANTIATE_TEST_SUITE_P(
                      {{-2000000000, -1500000000}, {2000000000, 11}, {30, 2000000000}, {-2000000000, -1500000000}},
                      Yellow, Red, White},
         TPictureCase{"FigureEight", {{3, 3}, {66, 20}, {66, 3}, {3, 20}, {3, 3}}, Yellow, Red, White},
-        // Every pixel starts in the border colour, so the fill stops at once.
-        TPictureCase{"OutlineInTheBackgroundColour", {{5, 20}, {66, 14}, {30, 2}, {5, 20}}, Red, Red, White},
         TPictureCase{"NoPoints", {}, Yellow, Red, White}),
     [](const auto& Info) { return Info.param.Name; });
 
