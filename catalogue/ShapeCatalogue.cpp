@@ -33,12 +33,10 @@ namespace {
 // and only the sum is rounded to double. H = 0 raises the division fault here.
 double AspectWidth(std::int32_t W, std::int32_t WorldHeight, std::int32_t H)
 {
-    long double Product = RunTime::CheckedMul(W, WorldHeight);
-    long double PictureHeight = H;
-    const RunTime::TFloatFaultWatch Watch(Product, PictureHeight);
-    double Width = static_cast<double>(0.0L + Product / PictureHeight);
-    Watch.Raise(Width);
-    return Width;
+    const long double Product = RunTime::CheckedMul(W, WorldHeight);
+    return RunTime::Watched(
+        [](long double Product, long double PictureHeight) { return static_cast<double>(0.0L + Product / PictureHeight); },
+        Product, static_cast<long double>(H));
 }
 
 } // namespace
@@ -55,11 +53,9 @@ TViewWindow OctagonWindow(std::int32_t W, std::int32_t H)
 
 TViewWindow CircleWindow(std::int32_t W, std::int32_t H)
 {
-    long double PictureWidth = W;
-    long double PictureHeight = H;
-    const RunTime::TFloatFaultWatch Watch(PictureWidth, PictureHeight);
-    double Ratio = static_cast<double>(PictureWidth / PictureHeight);
-    Watch.Raise(Ratio);
+    const double Ratio = RunTime::Watched(
+        [](long double PictureWidth, long double PictureHeight) { return static_cast<double>(PictureWidth / PictureHeight); },
+        static_cast<long double>(W), static_cast<long double>(H));
     // The products are exact in extended precision and rounded once to double:
     // 1.5 × 1.05 lies halfway between two doubles and rounds to -1.5750000000000002.
     const double xMin = static_cast<double>(static_cast<long double>(Ratio) * -1.05);
@@ -69,11 +65,11 @@ TViewWindow CircleWindow(std::int32_t W, std::int32_t H)
 
 TViewWindow NonConvexPolygon1Window(std::int32_t W, std::int32_t H)
 {
-    long double PictureWidth = W;
-    long double PictureHeight = H;
-    const RunTime::TFloatFaultWatch Watch(PictureWidth, PictureHeight);
-    double xMax = static_cast<double>(PictureWidth / PictureHeight - 0.25L);
-    Watch.Raise(xMax);
+    const double xMax = RunTime::Watched(
+        [](long double PictureWidth, long double PictureHeight) {
+            return static_cast<double>(PictureWidth / PictureHeight - 0.25L);
+        },
+        static_cast<long double>(W), static_cast<long double>(H));
     return {-0.25, xMax, 0, 1};
 }
 
@@ -105,11 +101,9 @@ TRealPointArray BuildCircleApproximation(std::int32_t N)
     constexpr long double TwoPi = 6.28318530717958647703L;
     for (std::int32_t i = 0; i <= N; ++i) {
         // N = 0 gives 0 / 0 at the first vertex, which must fail even though it yields a quiet NaN.
-        long double Index = i;
-        long double Divisor = N;
-        const RunTime::TFloatFaultWatch Watch(Index, Divisor);
-        double Angle = static_cast<double>((Index * TwoPi) / Divisor);
-        Watch.Raise(Angle);
+        const double Angle = RunTime::Watched(
+            [](long double Index, long double Divisor) { return static_cast<double>((Index * TwoPi) / Divisor); },
+            static_cast<long double>(i), static_cast<long double>(N));
         const long double ExtendedAngle = Angle;
         Polygon[i] = RealPoint(static_cast<double>(std::cos(ExtendedAngle)), static_cast<double>(std::sin(ExtendedAngle)));
     }
@@ -121,14 +115,15 @@ double HeronArea(std::span<const TRealPoint, 4> Triangle)
     const auto Side = [](const TRealPoint& P, const TRealPoint& Q) {
         return static_cast<double>(RunTime::Hypot(static_cast<long double>(P.x) - Q.x, static_cast<long double>(P.y) - Q.y));
     };
-    const RunTime::TFloatFaultWatch Watch;
-    const double a = Side(Triangle[0], Triangle[1]);
-    const double b = Side(Triangle[1], Triangle[2]);
-    const double c = Side(Triangle[2], Triangle[3]);
-    const long double s = static_cast<double>((static_cast<long double>(a) + b + c) * 0.5L);
-    double Area = static_cast<double>(std::sqrt((s - a) * s * (s - b) * (s - c)));
-    Watch.Raise(Area);
-    return Area;
+    return RunTime::Watched(
+        [&Side](TRealPoint A, TRealPoint B, TRealPoint C, TRealPoint D) {
+            const double a = Side(A, B);
+            const double b = Side(B, C);
+            const double c = Side(C, D);
+            const long double s = static_cast<double>((static_cast<long double>(a) + b + c) * 0.5L);
+            return static_cast<double>(std::sqrt((s - a) * s * (s - b) * (s - c)));
+        },
+        Triangle[0], Triangle[1], Triangle[2], Triangle[3]);
 }
 
 } // namespace ShapeCatalogue

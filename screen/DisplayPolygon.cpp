@@ -16,6 +16,8 @@
 #include <QImage>
 #include <QPainter>
 
+#include <array>
+
 using PolygonLibrary::TPoint;
 using PolygonLibrary::TPointArray;
 using PolygonLibrary::TRealPoint;
@@ -27,18 +29,17 @@ struct TScales {
     double y;
 };
 
-// Pixels per world unit. A view window of no width gives a division by zero here, before
-// anything else is computed.
+// Pixels per world unit. A view window of no width gives a division by zero here, after the
+// picture is created and before the centroid, the estimate or any drawing.
 TScales PictureScales(std::int32_t W, std::int32_t H, double xMin, double xMax, double yMin, double yMax)
 {
-    long double Width = W;
-    long double Height = H;
-    long double xRange = static_cast<long double>(xMax) - xMin;
-    long double yRange = static_cast<long double>(yMax) - yMin;
-    const RunTime::TFloatFaultWatch Watch(Width, Height, xRange, yRange);
-    TScales Scales{static_cast<double>(Width / xRange), static_cast<double>(Height / yRange)};
-    Watch.Raise(Scales.x, Scales.y);
-    return Scales;
+    const std::array<double, 2> Scales = RunTime::Watched(
+        [](long double Width, long double Height, long double xRange, long double yRange) {
+            return std::array{static_cast<double>(Width / xRange), static_cast<double>(Height / yRange)};
+        },
+        static_cast<long double>(W), static_cast<long double>(H), static_cast<long double>(xMax) - xMin,
+        static_cast<long double>(yMax) - yMin);
+    return {Scales[0], Scales[1]};
 }
 
 QImage CreatePicture(std::int32_t W, std::int32_t H)
