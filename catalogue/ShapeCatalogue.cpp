@@ -120,6 +120,8 @@ double HeronArea(std::span<const TRealPoint, 4> Triangle)
             const double a = Side(A, B);
             const double b = Side(B, C);
             const double c = Side(C, D);
+            // s is a stored value, so it is rounded to double like a, b and c; the product under
+            // the root is one expression and is evaluated in extended precision from that double.
             const long double s = static_cast<double>((static_cast<long double>(a) + b + c) * 0.5L);
             return static_cast<double>(std::sqrt((s - a) * s * (s - b) * (s - c)));
         },

@@ -24,6 +24,11 @@ using PolygonLibrary::TRealPoint;
 
 namespace {
 
+// Method 2 counts cells of a square raster of its own, whatever the picture's size; outline
+// cells count half, as they lie half inside the polygon on average.
+constexpr std::int32_t EstimateRasterSize = 1024;
+constexpr double EstimateOutlineWeight = 0.5;
+
 struct TScales {
     double x;
     double y;
@@ -65,7 +70,8 @@ void TFormPolygonQuorvel::DisplayPolygon(std::span<const TRealPoint> Polygon, do
     TRealPoint Centroid;
     PolygonLibrary::PolygonCentroid(Polygon, SignedArea, Centroid);
     const TPoint CentroidPixel = PolygonLibrary::ScaleRealPoint(Centroid, H, xMin, Scales.x, yMin, Scales.y);
-    const double Estimate = RasterArea::PixelCountArea(1024, 1024, xMin, xMax, yMin, yMax, Polygon, 0.5);
+    const double Estimate = RasterArea::PixelCountArea(EstimateRasterSize, EstimateRasterSize, xMin, xMax, yMin, yMax,
+                                                       Polygon, EstimateOutlineWeight);
 
     {
         TPointArray Points;
