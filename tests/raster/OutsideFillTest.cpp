@@ -2,6 +2,7 @@
 #include "raster/Polyline.h"
 
 #include "tests/raster/ReferenceRaster.h"
+#include "tests/support/RandomPolygon.h"
 
 #include <gtest/gtest.h>
 
@@ -118,20 +119,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(OutsideRegion, MatchesABreadthFirstFillForRandomSelfCrossingOutlines)
 {
-    // Fixed linear congruential sequence; widths around the 64-cell word boundaries.
-    std::uint32_t State = 2024;
-    const auto Next = [&State](std::int32_t Low, std::int32_t High) {
-        State = State * 1664525u + 1013904223u;
-        return Low + static_cast<std::int32_t>((State >> 8) % static_cast<std::uint32_t>(High - Low + 1));
-    };
+    // Widths around the 64-cell word boundaries.
+    TRandomSequence Random(2024);
     const std::int32_t Widths[] = {1, 2, 63, 64, 65, 127, 128, 129, 191};
     for (int Case = 0; Case < 150; ++Case) {
         const std::int32_t Width = Widths[Case % 9];
-        const std::int32_t Height = Next(1, 90);
-        std::vector<TPoint> Points(static_cast<std::size_t>(Next(3, 14)));
-        for (TPoint& Point : Points)
-            Point = {Next(-10, Width + 10), Next(-10, Height + 10)};
-        Points.push_back(Points.front());
+        const std::int32_t Height = Random.Whole(1, 90);
+        const std::vector<TPoint> Points = RandomClosedPolygon(Random, 3, 14, [&] {
+            const std::int32_t X = Random.Whole(-10, Width + 10);
+            return TPoint{X, Random.Whole(-10, Height + 10)};
+        });
         ASSERT_EQ(ModelCells(Width, Height, Points).Cells, ReferenceCells(Width, Height, Points).Cells)
             << "case " << Case << ", " << Width << " x " << Height;
     }

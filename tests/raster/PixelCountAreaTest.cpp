@@ -3,6 +3,7 @@
 #include "runtime/Errors.h"
 #include "runtime/Rounding.h"
 #include "tests/raster/ReferenceRaster.h"
+#include "tests/support/RandomPolygon.h"
 #include "tests/support/ThrowsWithMessage.h"
 
 #include <gtest/gtest.h>
@@ -239,21 +240,17 @@ TEST(PixelCountAreaFigureEight, CountsBothLoopsWhereTheSignedAreaCancels)
 
 TEST(PixelCountAreaAgainstByteRaster, GivesTheSameEstimateForRandomSelfCrossingPolygons)
 {
-    // Fixed linear congruential sequence; vertices may lie beyond the window on every side.
-    std::uint32_t State = 77;
-    const auto Next = [&State](double Low, double High) {
-        State = State * 1664525u + 1013904223u;
-        return Low + (High - Low) * static_cast<double>(State >> 8) / 16777216.0;
-    };
+    // Vertices may lie beyond the window on every side.
+    TRandomSequence Random(77);
     const std::int32_t Sizes[][2] = {{100, 70}, {64, 64}, {129, 33}, {1, 40}, {200, 3}};
     for (int Case = 0; Case < 100; ++Case) {
         const std::int32_t Width = Sizes[Case % 5][0];
         const std::int32_t Height = Sizes[Case % 5][1];
-        std::vector<TRealPoint> Polygon(static_cast<std::size_t>(Next(3, 12)));
-        for (TRealPoint& Vertex : Polygon)
-            Vertex = RealPoint(Next(-3.2, 6.5), Next(-1.5, 2.8));
-        Polygon.push_back(Polygon.front());
-        const double Fraction = Next(0, 1);
+        const std::vector<TRealPoint> Polygon = RandomClosedPolygon(Random, 3, 11, [&] {
+            const double x = Random.Real(-3.2, 6.5);
+            return RealPoint(x, Random.Real(-1.5, 2.8));
+        });
+        const double Fraction = Random.Real(0, 1);
         ASSERT_EQ(PixelCountArea(Width, Height, -1, 4, 0, 1.5, Polygon, Fraction),
                   ByteRasterEstimate(Width, Height, -1, 4, 0, 1.5, Polygon, Fraction))
             << "case " << Case;
