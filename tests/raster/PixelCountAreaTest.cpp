@@ -1,5 +1,6 @@
 #include "raster/PixelCountArea.h"
 
+#include "catalogue/ShapeCatalogue.h"
 #include "runtime/Errors.h"
 #include "runtime/Rounding.h"
 #include "tests/raster/ReferenceRaster.h"
@@ -192,40 +193,26 @@ TEST_P(PixelCountAreaShapes, MatchesAByteRasterEitherWayRoundAndStaysNearTheExac
                 OutlineSteps(Case.Polygon, CellWidth, CellHeight) * CellWidth * CellHeight);
 }
 
-std::vector<TRealPoint> RegularPolygon(int N)
+// A built-in shape of the catalogue in its view window for the layout's 600 × 400 picture.
+template <typename TList>
+TShapeCase BuiltIn(const char* Name, const TList& List, const ShapeCatalogue::TViewWindow& Window)
 {
-    std::vector<TRealPoint> Points;
-    for (int i = 0; i <= N; ++i)
-        Points.push_back(RealPoint(std::cos(i * 2 * M_PI / N), std::sin(i * 2 * M_PI / N)));
-    return Points;
+    const std::span<const TRealPoint> Polygon(List);
+    return {Name, {Polygon.begin(), Polygon.end()}, Window.xMin, Window.xMax, Window.yMin, Window.yMax};
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Shapes, PixelCountAreaShapes,
     ::testing::Values(
-        TShapeCase{"ClockwiseTriangle",
-                   {RealPoint(8.1, 8.0), RealPoint(15.2, 290.1), RealPoint(440.7, 50.4), RealPoint(8.1, 8.0)}, 0,
-                   450, 0, 300},
-        TShapeCase{"ClockwiseOctagon",
-                   {RealPoint(25, 70), RealPoint(45, 90), RealPoint(65, 90), RealPoint(85, 70), RealPoint(85, 50),
-                    RealPoint(65, 30), RealPoint(45, 30), RealPoint(25, 50), RealPoint(25, 70)},
-                   0, 112.5, 25, 100},
-        TShapeCase{"CounterclockwiseFiftyGon", RegularPolygon(50), -1.575, 1.575, -1.05, 1.05},
-        TShapeCase{"CounterclockwiseNonConvex",
-                   {RealPoint(0.1, 0.1), RealPoint(0.2, 0.1), RealPoint(0.2, 0.2), RealPoint(0.4, 0.4),
-                    RealPoint(0.2, 0.6), RealPoint(0.3, 0.7), RealPoint(0.2, 0.8), RealPoint(0.6, 0.8),
-                    RealPoint(0.9, 0.1), RealPoint(0.9, 0.9), RealPoint(0.1, 0.9), RealPoint(0.1, 0.1)},
-                   -0.25, 1.25, 0, 1},
+        BuiltIn("ClockwiseTriangle", ShapeCatalogue::ScaleneTriangle, ShapeCatalogue::TriangleWindow(600, 400)),
+        BuiltIn("ClockwiseOctagon", ShapeCatalogue::ConvexOctagon, ShapeCatalogue::OctagonWindow(600, 400)),
+        BuiltIn("CounterclockwiseFiftyGon", ShapeCatalogue::BuildCircleApproximation(50),
+                ShapeCatalogue::CircleWindow(600, 400)),
+        BuiltIn("CounterclockwiseNonConvex", ShapeCatalogue::BuildNonConvexPolygon1(),
+                ShapeCatalogue::NonConvexPolygon1Window(600, 400)),
         // A window of 20 × 15 units on square cells: the cells are not square in world units.
-        TShapeCase{"CounterclockwiseNonConvexStretched",
-                   {RealPoint(0.625, 13.75), RealPoint(0.9375, 2.5), RealPoint(1.25, 0.9375), RealPoint(18.75, 0.625),
-                    RealPoint(12.5, 0.9375), RealPoint(1.5625, 2.5), RealPoint(1.25, 10.625), RealPoint(1.875, 8.75),
-                    RealPoint(6.25, 5.625), RealPoint(9.375, 2.5), RealPoint(11.25, 2.5), RealPoint(15.625, 1.875),
-                    RealPoint(18.75, 13.4375), RealPoint(9.375, 8.75), RealPoint(11.25, 3.125), RealPoint(5.0, 9.375),
-                    RealPoint(7.5, 9.375), RealPoint(7.8125, 6.875), RealPoint(9.375, 7.5), RealPoint(7.5, 10.625),
-                    RealPoint(6.875, 10.625), RealPoint(6.25, 12.5), RealPoint(4.375, 11.25), RealPoint(3.75, 13.75),
-                    RealPoint(0.625, 13.75)},
-                   0, 20, 0, 15}),
+        BuiltIn("CounterclockwiseNonConvexStretched", ShapeCatalogue::NonConvexPolygon2,
+                ShapeCatalogue::NonConvexPolygon2Window())),
     [](const auto& Info) { return Info.param.Name; });
 
 TEST(PixelCountAreaFigureEight, CountsBothLoopsWhereTheSignedAreaCancels)
