@@ -1,6 +1,7 @@
 # The Debian package, built by `cpack -G DEB` from the install rules. Depends is worked out by
-# dpkg-shlibdeps from the program's libraries; the font is named by hand, since nothing links it
-# and without it the window's substitute font cuts off the Method 1 text.
+# dpkg-shlibdeps from the program's libraries; two are named by hand, since nothing links them:
+# the font, without which a substitute cuts off the Method 1 text, and Qt's platform plugins,
+# which Qt's own package only recommends and without which no window opens.
 set(CPACK_PACKAGE_NAME quorvel)
 set(CPACK_PACKAGE_VENDOR "The Quorvel developers")
 set(CPACK_PACKAGE_CONTACT "The Quorvel developers <quorvel@users.noreply.github.com>")
@@ -22,6 +23,6 @@ set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${PROJECT_HOMEPAGE_URL})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation2)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, qt6-qpa-plugins")
 
 include(CPack)
