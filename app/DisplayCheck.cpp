@@ -148,16 +148,16 @@ bool ConnectsToDisplay(const std::string& Platform, const TEnvironment& Environm
 
 std::optional<std::string> UnreachableDisplayMessage(const TEnvironment& Environment, const TDisplayProbe& Probe)
 {
-    std::string Message = "quorvel: ";
     const std::vector<std::string> Candidates = PlatformCandidates(Environment);
+    if (Candidates.empty())
+        return std::nullopt;
+    std::string Message = "quorvel: ";
+    std::string_view Separator;
     for (const std::string& Platform : Candidates) {
         if (Probe(Platform, Environment))
             return std::nullopt;
-        if (&Platform != &Candidates.front())
-            Message += "; ";
-        Message += WhyNotOpened(Platform, Environment);
+        Message.append(Separator).append(WhyNotOpened(Platform, Environment));
+        Separator = "; ";
     }
-    if (Candidates.empty())
-        return std::nullopt;
     return Message + "\n";
 }

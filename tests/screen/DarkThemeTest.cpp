@@ -8,10 +8,11 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyle>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
-#include <memory>
 
 namespace {
 
@@ -56,30 +57,39 @@ QColor PaintedBackground(const QWidget* Widget)
 class TDarkThemeTest : public QObject {
     Q_OBJECT
 
-private:
-    std::unique_ptr<TFormPolygonQuorvel> Form;
-
 private slots:
-    // The desktop's palette is in place before any form exists, as a theme is at start-up.
-    void initTestCase() { QApplication::setPalette(DarkPalette()); }
-    void init() { Form = std::make_unique<TFormPolygonQuorvel>(); }
-    void cleanup() { Form.reset(); }
+    void cleanup() { QApplication::setPalette(QApplication::style()->standardPalette()); }
 
     void everyTextKeepsItsContrast_data()
     {
         QTest::addColumn<QString>("Name");
+        QTest::addColumn<bool>("ThemeChangesWhileRunning");
+        QStringList Names;
         const TFormPolygonQuorvel Listed;
         for (const QLabel* Label : Listed.findChildren<QLabel*>())
-            QTest::newRow(qPrintable(Label->objectName())) << Label->objectName();
+            Names << Label->objectName();
         for (const QAbstractButton* Button : Listed.findChildren<QAbstractButton*>())
-            QTest::newRow(qPrintable(Button->objectName())) << Button->objectName();
-        QTest::newRow("SpinEditN") << QStringLiteral("SpinEditN");
+            Names << Button->objectName();
+        Names << QStringLiteral("SpinEditN");
+        for (const QString& Name : Names) {
+            QTest::addRow("%s, dark theme at start", qPrintable(Name)) << Name << false;
+            QTest::addRow("%s, dark theme while running", qPrintable(Name)) << Name << true;
+        }
     }
 
     void everyTextKeepsItsContrast()
     {
         QFETCH(QString, Name);
-        QWidget* Control = Form->findChild<QWidget*>(Name);
+        QFETCH(bool, ThemeChangesWhileRunning);
+        if (!ThemeChangesWhileRunning)
+            QApplication::setPalette(DarkPalette());
+        const TFormPolygonQuorvel Form;
+        if (ThemeChangesWhileRunning) {
+            QApplication::setPalette(DarkPalette());
+            QCoreApplication::processEvents();
+        }
+
+        QWidget* Control = Form.findChild<QWidget*>(Name);
         QVERIFY2(Control != nullptr, qPrintable(Name));
         // The N field's text is drawn by its line edit.
         if (auto* Editor = Control->findChild<QLineEdit*>())
@@ -87,11 +97,10 @@ private slots:
         const QColor Text = Control->palette().color(QPalette::Active, Control->foregroundRole());
         const QColor Background = PaintedBackground(Control);
         const double Ratio = ContrastRatio(Text, Background);
-        QVERIFY2(Ratio >= 4.5, qPrintable(QStringLiteral("%1: %2 on %3 is %4 : 1")
-                                              .arg(Name, Text.name(), Background.name())
+        QVERIFY2(Ratio >= 4.5, qPrintable(QStringLiteral("%1 on %2 is %3 : 1")
+                                              .arg(Text.name(), Background.name())
                                               .arg(Ratio, 0, 'f', 2)));
     }
-
 };
 
 QUORVEL_TEST_MAIN(TDarkThemeTest)
