@@ -86,17 +86,6 @@ bool WaylandAnswers(const TEnvironment& Environment)
     return TSocket().Connect(Path);
 }
 
-bool XServerAnswers(const TEnvironment& Environment)
-{
-    const std::string Display = Variable(Environment, "DISPLAY");
-    if (Display.empty())
-        return false;
-    xcb_connection_t* Connection = xcb_connect(Display.c_str(), nullptr);
-    const bool Connected = xcb_connection_has_error(Connection) == 0;
-    xcb_disconnect(Connection);
-    return Connected;
-}
-
 std::string WhyNotOpened(const std::string& Platform, const TEnvironment& Environment)
 {
     if (IsWayland(Platform)) {
@@ -137,13 +126,36 @@ std::vector<std::string> PlatformCandidates(const TEnvironment& Environment)
     return {"xcb"};
 }
 
-bool ConnectsToDisplay(const std::string& Platform, const TEnvironment& Environment)
+TDisplayConnection::~TDisplayConnection()
+{
+    Close();
+}
+
+bool TDisplayConnection::Open(const std::string& Platform, const TEnvironment& Environment)
 {
     if (IsWayland(Platform))
         return WaylandAnswers(Environment);
-    if (Platform == "xcb")
-        return XServerAnswers(Environment);
-    return true;
+    if (Platform != "xcb")
+        return true;
+
+    const std::string Display = Variable(Environment, "DISPLAY");
+    if (Display.empty())
+        return false;
+    Close();
+    // xcb_connect never returns null; a failed connection is an error object that still needs
+    // xcb_disconnect.
+    FXConnection = xcb_connect(Display.c_str(), nullptr);
+    if (xcb_connection_has_error(FXConnection) == 0)
+        return true;
+    Close();
+    return false;
+}
+
+void TDisplayConnection::Close()
+{
+    if (FXConnection != nullptr)
+        xcb_disconnect(FXConnection);
+    FXConnection = nullptr;
 }
 
 std::optional<std::string> UnreachableDisplayMessage(const TEnvironment& Environment, const TDisplayProbe& Probe)
@@ -160,4 +172,11 @@ std::optional<std::string> UnreachableDisplayMessage(const TEnvironment& Environ
         Separator = "; ";
     }
     return Message + "\n";
+}
+
+std::optional<std::string> UnreachableDisplayMessage(const TEnvironment& Environment, TDisplayConnection& Display)
+{
+    return UnreachableDisplayMessage(Environment, [&Display](const std::string& Platform, const TEnvironment& Variables) {
+        return Display.Open(Platform, Variables);
+    });
 }

@@ -129,31 +129,31 @@ protected:
 TEST_F(WaylandProbe, ConnectsWhereACompositorListens)
 {
     Listen("wayland-0");
-    EXPECT_TRUE(ConnectsToDisplay("wayland", EnvironmentOf({{"XDG_RUNTIME_DIR", RuntimeDir}})));
-    EXPECT_FALSE(ConnectsToDisplay("wayland", EnvironmentOf({{"XDG_RUNTIME_DIR", RuntimeDir}, {"WAYLAND_DISPLAY", "wayland-1"}})));
-    EXPECT_TRUE(ConnectsToDisplay("wayland-egl", EnvironmentOf({{"WAYLAND_DISPLAY", RuntimeDir + "/wayland-0"}})));
+    EXPECT_TRUE(TDisplayConnection().Open("wayland", EnvironmentOf({{"XDG_RUNTIME_DIR", RuntimeDir}})));
+    EXPECT_FALSE(TDisplayConnection().Open("wayland", EnvironmentOf({{"XDG_RUNTIME_DIR", RuntimeDir}, {"WAYLAND_DISPLAY", "wayland-1"}})));
+    EXPECT_TRUE(TDisplayConnection().Open("wayland-egl", EnvironmentOf({{"WAYLAND_DISPLAY", RuntimeDir + "/wayland-0"}})));
 }
 
 TEST_F(WaylandProbe, FailsWithoutACompositor)
 {
-    EXPECT_FALSE(ConnectsToDisplay("wayland", EnvironmentOf({{"XDG_RUNTIME_DIR", RuntimeDir}})));
-    EXPECT_FALSE(ConnectsToDisplay("wayland", EnvironmentOf({})));
+    EXPECT_FALSE(TDisplayConnection().Open("wayland", EnvironmentOf({{"XDG_RUNTIME_DIR", RuntimeDir}})));
+    EXPECT_FALSE(TDisplayConnection().Open("wayland", EnvironmentOf({})));
 }
 
 TEST_F(WaylandProbe, TrustsASocketHandedOver)
 {
-    EXPECT_TRUE(ConnectsToDisplay("wayland", EnvironmentOf({{"WAYLAND_SOCKET", "3"}})));
+    EXPECT_TRUE(TDisplayConnection().Open("wayland", EnvironmentOf({{"WAYLAND_SOCKET", "3"}})));
 }
 
 TEST(DisplayProbe, FailsForAnXDisplayThatNobodyServes)
 {
-    EXPECT_FALSE(ConnectsToDisplay("xcb", EnvironmentOf({})));
-    EXPECT_FALSE(ConnectsToDisplay("xcb", EnvironmentOf({{"DISPLAY", ":7391"}})));
+    EXPECT_FALSE(TDisplayConnection().Open("xcb", EnvironmentOf({})));
+    EXPECT_FALSE(TDisplayConnection().Open("xcb", EnvironmentOf({{"DISPLAY", ":7391"}})));
 }
 
 TEST(DisplayProbe, PassesAPlatformThatNeedsNoDisplayServer)
 {
-    EXPECT_TRUE(ConnectsToDisplay("offscreen", EnvironmentOf({})));
+    EXPECT_TRUE(TDisplayConnection().Open("offscreen", EnvironmentOf({})));
 }
 
 } // namespace
