@@ -3,6 +3,7 @@
 #include "runtime/FloatFaults.h"
 #include "runtime/Hypot.h"
 #include "runtime/IntegerMath.h"
+#include "runtime/SinCos.h"
 
 #include <cmath>
 #include <iterator>
@@ -100,19 +101,25 @@ TRealPointArray BuildCircleApproximation(std::int32_t N)
     const std::int32_t Count = RunTime::CheckedAdd(N, 1);
     RunTime::CheckedMul(Count, static_cast<std::int32_t>(sizeof(TRealPoint)));
     TRealPointArray Polygon(Count);
+    if (N < 0)
+        return Polygon;
+    // The store of vertex 65537 would fail, and nothing before it can: fail now, with the storage
+    // obtained as before, rather than after computing the 65537 vertices that fit.
+    if (N > TRealPointArray::MaxIndex)
+        throw RunTime::ERangeError();
 
-    // The extended value nearest 2π.
-    constexpr long double TwoPi = 6.28318530717958647703L;
+    const RunTime::TExtended TwoPi = RunTime::TwoPi();
+    RunTime::TExtended Divisor = N;
+    // Only N = 0 can fault, with 0 / 0 at vertex 0, so one watch serves the whole loop.
+    const RunTime::TFloatFaultWatch Watch(Divisor);
     for (std::int32_t i = 0; i <= N; ++i) {
-        // N = 0 gives 0 / 0 at the first vertex, which must fail even though it yields a quiet NaN.
-        long double Index = i;
-        long double Divisor = N;
-        const RunTime::TFloatFaultWatch Watch(Index, Divisor);
-        double Angle = static_cast<double>((Index * TwoPi) / Divisor);
-        Watch.Raise(Angle);
-        const long double ExtendedAngle = Angle;
-        Polygon[i] = RealPoint(static_cast<double>(std::cos(ExtendedAngle)), static_cast<double>(std::sin(ExtendedAngle)));
+        const double Angle = static_cast<double>((RunTime::TExtended(i) * TwoPi) / Divisor);
+        const RunTime::TSinCos Vertex = RunTime::SinCos(Angle);
+        Polygon[i] = RealPoint(static_cast<double>(Vertex.Cos), static_cast<double>(Vertex.Sin));
     }
+    // Vertex N is vertex 0 when N = 0: its NaN fails even where the arithmetic gives it quietly.
+    TRealPoint& Last = Polygon[N];
+    Watch.Raise(Last.x, Last.y);
     return Polygon;
 }
 
