@@ -164,8 +164,8 @@ TEST(SinCos, WithinOneUlpOfGlibcWhereGlibcIsFaithful)
                 if (!(std::fabs(ErrorInExtendedUlps(TQuad(Pair.Glibc), Pair.Exact)) <= 1))
                     continue;
                 ++Compared;
-                const long double Ulp = std::ldexp(1.0L, std::ilogb(Pair.Glibc) - 63);
-                EXPECT_LE(std::fabs(Pair.Ours - Pair.Glibc), Ulp) << "N = " << N << ", angle " << static_cast<double>(x);
+                EXPECT_LE(std::fabs(ErrorInExtendedUlps(TQuad(Pair.Ours), TQuad(Pair.Glibc))), 1)
+                    << "N = " << N << ", angle " << static_cast<double>(x);
             }
         }
     }
