@@ -12,7 +12,7 @@ namespace {
 
 // Built on first use, so that SinCos serves static initialisers of other files too.
 struct TConstants {
-    TExtended One = 1;
+    TExtended One = TExtended(1);
     TExtended Half = ExtendedFromParts(1, -1);
     TExtended TwoPi = ExtendedFromParts(0xc90fdaa22168c235, -61);
     TExtended TwoOverPi = ExtendedFromParts(0xa2f9836e4e44152a, -64);
@@ -74,7 +74,7 @@ struct TReducedAngle {
 TReducedAngle ReduceByHalfPi(TExtended x, const TConstants& C)
 {
     const std::int32_t Quadrant = RoundToInt32(x * C.TwoOverPi);
-    const TExtended k = Quadrant;
+    const TExtended k = TExtended(Quadrant);
     // Exact: k × HalfPiHigh is a multiple of x's last place (below 8 that is 2^-61 or finer), and
     // the difference is no larger in magnitude than x.
     const TExtended Head = x - k * C.HalfPiHigh;

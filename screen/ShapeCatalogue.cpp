@@ -109,12 +109,12 @@ TRealPointArray BuildCircleApproximation(std::int32_t N)
         throw RunTime::ERangeError();
 
     const RunTime::TExtended TwoPi = RunTime::TwoPi();
-    RunTime::TExtended Divisor = N;
+    RunTime::TExtended Divisor = RunTime::TExtended(N);
     // Only N = 0 can fault, with 0 / 0 at vertex 0, so one watch serves the whole loop.
     const RunTime::TFloatFaultWatch Watch(Divisor);
     for (std::int32_t i = 0; i <= N; ++i) {
         const double Angle = static_cast<double>((RunTime::TExtended(i) * TwoPi) / Divisor);
-        const RunTime::TSinCos Vertex = RunTime::SinCos(Angle);
+        const RunTime::TSinCos Vertex = RunTime::SinCos(RunTime::TExtended(Angle));
         Polygon[i] = RealPoint(static_cast<double>(Vertex.Cos), static_cast<double>(Vertex.Sin));
     }
     // Vertex N is vertex 0 when N = 0: its NaN fails even where the arithmetic gives it quietly.

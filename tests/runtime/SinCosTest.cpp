@@ -26,7 +26,7 @@ std::vector<TExtended> CircleAngles(std::int32_t N)
 {
     std::vector<TExtended> Angles;
     for (std::int32_t i = 0; i <= N; ++i)
-        Angles.push_back(static_cast<double>((TExtended(i) * RunTime::TwoPi()) / TExtended(N)));
+        Angles.push_back(TExtended(static_cast<double>((TExtended(i) * RunTime::TwoPi()) / TExtended(N))));
     return Angles;
 }
 
@@ -36,7 +36,7 @@ std::vector<TExtended> DenseGrid()
     constexpr std::int32_t Steps = 1 << 18;
     std::vector<TExtended> Angles;
     for (std::int32_t i = 0; i <= Steps; ++i)
-        Angles.push_back(static_cast<double>(RunTime::TwoPi() * TExtended(2 * i - Steps) / TExtended(Steps)));
+        Angles.push_back(TExtended(static_cast<double>(RunTime::TwoPi() * TExtended(2 * i - Steps) / TExtended(Steps))));
     return Angles;
 }
 
@@ -64,8 +64,8 @@ std::vector<TExtended> BesideMultiplesOfHalfPi()
              Magnitude = Magnitude / TExtended(2))
             Ulp = Ulp * TExtended(2);
         for (std::int32_t Step = 0; Step < 200; ++Step) {
-            Add(Below);
-            Add(Above);
+            Add(TExtended(Below));
+            Add(TExtended(Above));
             Below = std::nextafter(Below, -8.0);
             Above = std::nextafter(Above, 8.0);
             Add(Multiple - TExtended(Step) * Ulp);
@@ -82,8 +82,8 @@ std::vector<TExtended> TinyAngles()
     std::vector<TExtended> Angles;
     for (double x : {std::numeric_limits<double>::denorm_min(), std::numeric_limits<double>::min(), 0x1p-100, 0x1p-33,
                      std::nextafter(0x1p-32, 0.0), 0x1p-32, std::nextafter(0x1p-32, 1.0), 0x1p-31, 0x1p-20, 1e-5}) {
-        Angles.push_back(x);
-        Angles.push_back(-x);
+        Angles.push_back(TExtended(x));
+        Angles.push_back(TExtended(-x));
     }
     return Angles;
 }
@@ -91,7 +91,8 @@ std::vector<TExtended> TinyAngles()
 std::vector<TExtended> DomainEnds()
 {
     const double NearestTwoPi = 6.283185307179586; // below 2π
-    return {RunTime::TwoPi(), -RunTime::TwoPi(), NearestTwoPi, -NearestTwoPi, std::nextafter(NearestTwoPi, 0.0), 0.0};
+    return {RunTime::TwoPi(), -RunTime::TwoPi(), TExtended(NearestTwoPi), TExtended(-NearestTwoPi),
+            TExtended(std::nextafter(NearestTwoPi, 0.0)), TExtended(0)};
 }
 
 struct TAngleSet {
@@ -109,7 +110,7 @@ class SinCosAngleSets : public ::testing::TestWithParam<TAngleSet> {};
 TEST_P(SinCosAngleSets, WithinOneUlpOfTheQuadrupleReference)
 {
     double WorstError = 0;
-    TExtended WorstAngle = 0;
+    TExtended WorstAngle = TExtended(0);
     for (const TExtended Angle : GetParam().Angles()) {
         const RunTime::TSinCos Result = RunTime::SinCos(Angle);
         const TQuad Exact = ToQuad(Angle);
@@ -146,10 +147,7 @@ TEST(SinCos, WithinOneUlpOfGlibcWhereGlibcIsFaithful)
 {
     if (std::numeric_limits<long double>::digits != 64)
         GTEST_SKIP() << "long double is not the x87 format here";
-    const auto ToLongDouble = [](TExtended Value) {
-        const double High = static_cast<double>(Value);
-        return static_cast<long double>(High) + static_cast<double>(Value - TExtended(High));
-    };
+    const auto ToLongDouble = [](TExtended Value) { return static_cast<long double>(ToQuad(Value)); };
     std::int32_t Compared = 0;
     for (const std::int32_t N : {3, 4, 50, 999, 65536}) {
         for (const TExtended Angle : CircleAngles(N)) {
@@ -175,8 +173,8 @@ TEST(SinCos, WithinOneUlpOfGlibcWhereGlibcIsFaithful)
 
 TEST(SinCos, ZeroKeepsItsSign)
 {
-    const RunTime::TSinCos Positive = RunTime::SinCos(0.0);
-    const RunTime::TSinCos Negative = RunTime::SinCos(-0.0);
+    const RunTime::TSinCos Positive = RunTime::SinCos(TExtended(0.0));
+    const RunTime::TSinCos Negative = RunTime::SinCos(TExtended(-0.0));
     EXPECT_FALSE(std::signbit(static_cast<double>(Positive.Sin)));
     EXPECT_TRUE(std::signbit(static_cast<double>(Negative.Sin)));
     EXPECT_EQ(static_cast<double>(Positive.Cos), 1);
@@ -219,10 +217,10 @@ INSTANTIATE_TEST_SUITE_P(
     Rows, SinCosOutsideTheDomain,
     ::testing::Values(TOutsideCase{"JustAboveTwoPi", RunTime::TwoPi() + ExtendedUlpAtTwoPi},
                       TOutsideCase{"JustBelowMinusTwoPi", -RunTime::TwoPi() - ExtendedUlpAtTwoPi},
-                      TOutsideCase{"Seven", 7}, TOutsideCase{"Huge", 1e300},
-                      TOutsideCase{"Infinity", std::numeric_limits<double>::infinity()},
-                      TOutsideCase{"MinusInfinity", -std::numeric_limits<double>::infinity()},
-                      TOutsideCase{"NaN", std::numeric_limits<double>::quiet_NaN()}),
+                      TOutsideCase{"Seven", TExtended(7)}, TOutsideCase{"Huge", TExtended(1e300)},
+                      TOutsideCase{"Infinity", TExtended(std::numeric_limits<double>::infinity())},
+                      TOutsideCase{"MinusInfinity", TExtended(-std::numeric_limits<double>::infinity())},
+                      TOutsideCase{"NaN", TExtended(std::numeric_limits<double>::quiet_NaN())}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
 } // namespace
