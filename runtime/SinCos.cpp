@@ -75,8 +75,8 @@ TReducedAngle ReduceByHalfPi(TExtended x, const TConstants& C)
 {
     const std::int32_t Quadrant = RoundToInt32(x * C.TwoOverPi);
     const TExtended k = TExtended(Quadrant);
-    // Exact: k × HalfPiHigh is a multiple of x's last place (below 8 that is 2^-61 or finer), and
-    // the difference is no larger in magnitude than x.
+    // Exact: k × HalfPiHigh is a multiple of 2^-60, and so of x's last place (2^-61 or finer
+    // below 8), and the difference is no larger in magnitude than x.
     const TExtended Head = x - k * C.HalfPiHigh;
     const TExtended Middle = k * C.HalfPiMiddle;
     // Knuth's two-sum: High + Error is Head + Middle exactly, whichever of the two is larger.
@@ -122,8 +122,9 @@ TSinCos SinCos(TExtended x)
 
     const TReducedAngle r = ReduceByHalfPi(x, C);
     const TExactSquare z = Square(r.High, C);
-    // cos r = w + the rounding error of w = 1 - z/2 + the rest; 1 - w is exact, so the error is
-    // too. sin(High + Low) = High + High³ × S(z) + Low × (1 - z/2) to well under an ulp.
+    // cos r = w + e + the rest, w being 1 - z/2 rounded and e its rounding error, which is exact
+    // because 1 - w is. sin(High + Low) = High + High³ × S(z) + Low × (1 - z/2), the last term
+    // being all of Low's effect that an ulp can see.
     const TExtended HalfZ = z.High * C.Half;
     const TExtended w = C.One - HalfZ;
     const TExtended CosRest =
