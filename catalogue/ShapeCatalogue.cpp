@@ -3,6 +3,7 @@
 #include "runtime/FloatFaults.h"
 #include "runtime/Hypot.h"
 #include "runtime/IntegerMath.h"
+#include "runtime/SinCos.h"
 
 #include <cmath>
 #include <iterator>
@@ -96,17 +97,26 @@ TRealPointArray BuildCircleApproximation(std::int32_t N)
     const std::int32_t Count = RunTime::CheckedAdd(N, 1);
     RunTime::CheckedMul(Count, static_cast<std::int32_t>(sizeof(TRealPoint)));
     TRealPointArray Polygon(Count);
+    if (N < 0)
+        return Polygon;
+    // The store of vertex 65537 would fail, and nothing before it can: fail now, with the storage
+    // obtained as before, rather than after computing the 65537 vertices that fit.
+    PolygonLibrary::CheckHigh(N);
 
-    // The extended value nearest 2π.
-    constexpr long double TwoPi = 6.28318530717958647703L;
-    for (std::int32_t i = 0; i <= N; ++i) {
-        // N = 0 gives 0 / 0 at the first vertex, which must fail even though it yields a quiet NaN.
-        const double Angle = RunTime::Watched(
-            [](long double Index, long double Divisor) { return static_cast<double>((Index * TwoPi) / Divisor); },
-            static_cast<long double>(i), static_cast<long double>(N));
-        const long double ExtendedAngle = Angle;
-        Polygon[i] = RealPoint(static_cast<double>(std::cos(ExtendedAngle)), static_cast<double>(std::sin(ExtendedAngle)));
-    }
+    const RunTime::TExtended TwoPi = RunTime::TwoPi();
+    // Only N = 0 can fault, with 0 / 0 at vertex 0, so one watch serves the whole loop. Vertex N
+    // is vertex 0 then, and its NaN fails even where the arithmetic gives it quietly.
+    RunTime::Watched(
+        [&Polygon, &TwoPi, N](RunTime::TExtended Divisor) {
+            for (std::int32_t i = 0; i <= N; ++i) {
+                const double Angle = static_cast<double>((RunTime::TExtended(i) * TwoPi) / Divisor);
+                const RunTime::TSinCos Vertex = RunTime::SinCos(RunTime::TExtended(Angle));
+                Polygon[i] = RealPoint(static_cast<double>(Vertex.Cos), static_cast<double>(Vertex.Sin));
+            }
+            const TRealPoint& Last = Polygon[N];
+            return std::array<double, 2>{Last.x, Last.y};
+        },
+        RunTime::TExtended(N));
     return Polygon;
 }
 
