@@ -1,8 +1,8 @@
 // PolygonCentroid against the same arithmetic written plainly without any checks, on the x87 unit
 // and in the software extended type, and the cost per coordinate of ScaleRealPolygon.
+#include "catalogue/ShapeCatalogue.h"
 #include "geometry/PolygonLibrary.h"
 #include "runtime/SoftExtended.h"
-#include "screen/ShapeCatalogue.h"
 
 #include <benchmark/benchmark.h>
 
@@ -18,7 +18,7 @@ using PolygonLibrary::TRealPoint;
 std::vector<TRealPoint> RegularPolygon(std::int64_t N)
 {
     const PolygonLibrary::TRealPointArray Built = ShapeCatalogue::BuildCircleApproximation(static_cast<std::int32_t>(N));
-    const std::span<const TRealPoint> Vertices = Built;
+    const std::span<const TRealPoint> Vertices(Built);
     return {Vertices.begin(), Vertices.end()};
 }
 

@@ -8,8 +8,13 @@
 #include "runtime/Extended.h"
 #include "runtime/SoftFaults.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
+#include <type_traits>
+#include <utility>
 
 namespace RunTime {
 
@@ -20,50 +25,25 @@ inline void PinFloat(T& Value)
     asm volatile("" : "+m"(Value));
 }
 
-class TFloatFaultWatch {
-public:
-    // Clears the flags, then pins the computation's inputs after the clearing.
-    template <typename... T>
-    explicit TFloatFaultWatch(T&... Inputs)
-    {
-        ClearFlags();
-        (PinFloat(Inputs), ...);
-    }
+// Whether a quiet NaN among a computation's results counts as an invalid operation. It passes
+// through arithmetic without raising a flag, so only a look at the results can see it.
+enum class TQuietNaN { Fails, Passes };
 
-    TFloatFaultWatch(const TFloatFaultWatch&) = delete;
-    TFloatFaultWatch& operator=(const TFloatFaultWatch&) = delete;
+namespace FloatFaultFlags {
 
-    // Raises EOverflow, EZeroDivide or EInvalidOp for a fault since the watch began, in that
-    // precedence: an overflow makes the infinities that later give invalid operations. A quiet
-    // NaN among the results counts as an invalid operation too, since it passes through
-    // arithmetic without raising a flag.
-    template <typename... T>
-    void Raise(T&... Results) const
-    {
-        (PinFloat(Results), ...);
-        const unsigned Faults = PendingFaults();
-        if (Faults != 0 || (std::isnan(Results) || ...))
-            RaiseFault(Faults);
-    }
-
-private:
-    // The invalid, zero-divide and overflow bits sit at the same places in the x87 status word,
-    // in MXCSR and in the software type's flags; underflow, denormal and inexact are left alone.
-    static constexpr unsigned InvalidFlag = InvalidFault;
-    static constexpr unsigned ZeroDivideFlag = ZeroDivideFault;
-    static constexpr unsigned OverflowFlag = OverflowFault;
-    static constexpr unsigned FaultFlags = InvalidFlag | ZeroDivideFlag | OverflowFlag;
-
-    static void ClearFlags() noexcept;
-    static unsigned PendingFaults() noexcept;
-    [[noreturn]] static void RaiseFault(unsigned Faults);
-};
+// The invalid, zero-divide and overflow bits sit at the same places in the x87 status word,
+// in MXCSR and in the software extended type's flags; underflow, denormal and inexact are left
+// alone.
+inline constexpr unsigned InvalidFlag = InvalidFault;
+inline constexpr unsigned ZeroDivideFlag = ZeroDivideFault;
+inline constexpr unsigned OverflowFlag = OverflowFault;
+inline constexpr unsigned FaultFlags = InvalidFlag | ZeroDivideFlag | OverflowFlag;
 
 #if defined(__x86_64__) || defined(__i386__)
 
 // Extended arithmetic runs on the x87 unit, double arithmetic on SSE: both keep flags. Writing
 // the flags is dear, so they are cleared only when a fault flag is set.
-inline void TFloatFaultWatch::ClearFlags() noexcept
+inline void Clear() noexcept
 {
 #ifndef QUORVEL_X87_EXTENDED
     ClearSoftFaults();
@@ -80,7 +60,7 @@ inline void TFloatFaultWatch::ClearFlags() noexcept
     }
 }
 
-inline unsigned TFloatFaultWatch::PendingFaults() noexcept
+inline unsigned Pending() noexcept
 {
     std::uint16_t Status;
     asm volatile("fnstsw %0" : "=am"(Status));
@@ -92,6 +72,49 @@ inline unsigned TFloatFaultWatch::PendingFaults() noexcept
     return (Status | Control) & FaultFlags;
 }
 
+#else
+
+void Clear() noexcept;
+unsigned Pending() noexcept;
+
 #endif
+
+// EOverflow, EZeroDivide or EInvalidOp in that precedence: an overflow makes the infinities
+// that later give invalid operations.
+[[noreturn]] void Raise(unsigned Faults);
+
+template <typename T>
+bool HasNaN(const T& Value)
+{
+    if constexpr (std::is_floating_point_v<T>)
+        return std::isnan(Value);
+    else
+        return Value.IsNan();
+}
+
+template <typename T, std::size_t N>
+bool HasNaN(const std::array<T, N>& Values)
+{
+    return std::any_of(Values.begin(), Values.end(), [](const T& Value) { return HasNaN(Value); });
+}
+
+} // namespace FloatFaultFlags
+
+// Clears the flags, runs Computation on Inputs and raises the error of a fault since the
+// clearing; the result (a real, or an array of reals) passes through. The computation sees its
+// inputs only as arguments pinned after the clearing, and its result is pinned before the test,
+// so none of its arithmetic can move outside the watch.
+template <TQuietNaN NaN = TQuietNaN::Fails, typename TComputation, typename... TInputs>
+auto Watched(TComputation&& Computation, TInputs... Inputs)
+{
+    FloatFaultFlags::Clear();
+    (PinFloat(Inputs), ...);
+    auto Result = std::forward<TComputation>(Computation)(Inputs...);
+    PinFloat(Result);
+    const unsigned Faults = FloatFaultFlags::Pending();
+    if (Faults != 0 || (NaN == TQuietNaN::Fails && FloatFaultFlags::HasNaN(Result)))
+        FloatFaultFlags::Raise(Faults);
+    return Result;
+}
 
 } // namespace RunTime

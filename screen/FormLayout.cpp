@@ -6,6 +6,7 @@
 #include "screen/SpeedButton.h"
 #include "screen/SpinEdit.h"
 #include "screen/WindowFont.h"
+#include "screen/WindowPalette.h"
 
 #include <QButtonGroup>
 #include <QGuiApplication>
@@ -66,6 +67,7 @@ TFormPolygonQuorvel::TFormPolygonQuorvel()
 {
     setWindowTitle(QStringLiteral("Polygon Quorvel"));
     setFont(WindowFont(11));
+    setPalette(WindowPalette());
     setFixedSize(792, 477);
     CreateControls();
     ConnectEvents();
