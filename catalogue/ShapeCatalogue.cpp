@@ -4,8 +4,8 @@
 #include "runtime/Hypot.h"
 #include "runtime/IntegerMath.h"
 #include "runtime/SinCos.h"
+#include "runtime/Sqrt.h"
 
-#include <cmath>
 #include <iterator>
 
 namespace ShapeCatalogue {
@@ -34,10 +34,12 @@ namespace {
 // and only the sum is rounded to double. H = 0 raises the division fault here.
 double AspectWidth(std::int32_t W, std::int32_t WorldHeight, std::int32_t H)
 {
-    const long double Product = RunTime::CheckedMul(W, WorldHeight);
+    const RunTime::TExtended Product(RunTime::CheckedMul(W, WorldHeight));
     return RunTime::Watched(
-        [](long double Product, long double PictureHeight) { return static_cast<double>(0.0L + Product / PictureHeight); },
-        Product, static_cast<long double>(H));
+        [](RunTime::TExtended Product, RunTime::TExtended PictureHeight) {
+            return static_cast<double>(RunTime::TExtended(0) + Product / PictureHeight);
+        },
+        Product, RunTime::TExtended(H));
 }
 
 } // namespace
@@ -55,22 +57,24 @@ TViewWindow OctagonWindow(std::int32_t W, std::int32_t H)
 TViewWindow CircleWindow(std::int32_t W, std::int32_t H)
 {
     const double Ratio = RunTime::Watched(
-        [](long double PictureWidth, long double PictureHeight) { return static_cast<double>(PictureWidth / PictureHeight); },
-        static_cast<long double>(W), static_cast<long double>(H));
+        [](RunTime::TExtended PictureWidth, RunTime::TExtended PictureHeight) {
+            return static_cast<double>(PictureWidth / PictureHeight);
+        },
+        RunTime::TExtended(W), RunTime::TExtended(H));
     // The products are exact in extended precision and rounded once to double:
     // 1.5 × 1.05 lies halfway between two doubles and rounds to -1.5750000000000002.
-    const double xMin = static_cast<double>(static_cast<long double>(Ratio) * -1.05);
-    const double xMax = static_cast<double>(static_cast<long double>(Ratio) * 1.05);
+    const double xMin = static_cast<double>(RunTime::TExtended(Ratio) * -1.05);
+    const double xMax = static_cast<double>(RunTime::TExtended(Ratio) * 1.05);
     return {xMin, xMax, -1.05, 1.05};
 }
 
 TViewWindow NonConvexPolygon1Window(std::int32_t W, std::int32_t H)
 {
     const double xMax = RunTime::Watched(
-        [](long double PictureWidth, long double PictureHeight) {
-            return static_cast<double>(PictureWidth / PictureHeight - 0.25L);
+        [](RunTime::TExtended PictureWidth, RunTime::TExtended PictureHeight) {
+            return static_cast<double>(PictureWidth / PictureHeight - 0.25);
         },
-        static_cast<long double>(W), static_cast<long double>(H));
+        RunTime::TExtended(W), RunTime::TExtended(H));
     return {-0.25, xMax, 0, 1};
 }
 
@@ -132,8 +136,8 @@ double HeronArea(std::span<const TRealPoint, 4> Triangle)
             const double c = Side(C, D);
             // s is a stored value, so it is rounded to double like a, b and c; the product under
             // the root is one expression and is evaluated in extended precision from that double.
-            const long double s = static_cast<double>((static_cast<long double>(a) + b + c) * 0.5L);
-            return static_cast<double>(std::sqrt((s - a) * s * (s - b) * (s - c)));
+            const RunTime::TExtended s(static_cast<double>((RunTime::TExtended(a) + b + c) * 0.5));
+            return static_cast<double>(RunTime::Sqrt((s - a) * s * (s - b) * (s - c)));
         },
         Triangle[0], Triangle[1], Triangle[2], Triangle[3]);
 }

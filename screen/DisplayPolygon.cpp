@@ -39,11 +39,10 @@ struct TScales {
 TScales PictureScales(std::int32_t W, std::int32_t H, double xMin, double xMax, double yMin, double yMax)
 {
     const std::array<double, 2> Scales = RunTime::Watched(
-        [](long double Width, long double Height, long double xRange, long double yRange) {
+        [](RunTime::TExtended Width, RunTime::TExtended Height, RunTime::TExtended xRange, RunTime::TExtended yRange) {
             return std::array{static_cast<double>(Width / xRange), static_cast<double>(Height / yRange)};
         },
-        static_cast<long double>(W), static_cast<long double>(H), static_cast<long double>(xMax) - xMin,
-        static_cast<long double>(yMax) - yMin);
+        RunTime::TExtended(W), RunTime::TExtended(H), RunTime::TExtended(xMax) - xMin, RunTime::TExtended(yMax) - yMin);
     return {Scales[0], Scales[1]};
 }
 
