@@ -137,6 +137,9 @@ TEST(ShapeCatalogueDeathTest, CircleStorageIsObtainedBeforeItsRangeTest)
 #if defined(QUORVEL_ADDRESS_SANITIZER)
     GTEST_SKIP() << "the sanitizer's shadow memory needs more address space than the limit leaves";
 #endif
+#if defined(QUORVEL_UNDER_EMULATOR)
+    GTEST_SKIP() << "the emulator does not pass an address-space limit on to the host";
+#endif
     EXPECT_EXIT(BuildTheLargestCircleInOneGigabyte(), ::testing::ExitedWithCode(0), "");
 }
 

@@ -89,6 +89,9 @@ TEST(VertexArray, TwoGigabytesAreReservedWithoutBeingTouched)
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "the sanitizer's allocator maps its own bookkeeping for large blocks";
 #endif
+#if defined(QUORVEL_UNDER_EMULATOR)
+    GTEST_SKIP() << "the emulator's resident pages are its own page tables, not the program's";
+#endif
     const long Before = ResidentPages();
     // The largest list the circle can ask for: 134217727 entries of 16 bytes, 2^31 - 16 bytes.
     // Under a limit of the address space the reservation itself fails, with the run time's error.
