@@ -24,7 +24,8 @@ std::vector<TRealPoint> RegularPolygon(std::int64_t N)
 
 // The reference: the edge loop in extended precision with the same stores to double, no checks;
 // kept out of line like the routine it is compared with. On long double it is the x87 unit's
-// loop; on the software type it shows what the software arithmetic alone costs.
+// loop, the yardstick of both types, and stays long double on purpose; on the software type it
+// shows what the software arithmetic alone costs.
 template <typename TReal>
 [[gnu::noinline]] void PlainCentroid(std::span<const TRealPoint> Polygon, double& Area, TRealPoint& Centroid)
 {
