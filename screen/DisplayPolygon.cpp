@@ -16,8 +16,6 @@
 #include <QImage>
 #include <QPainter>
 
-#include <array>
-
 using PolygonLibrary::TPoint;
 using PolygonLibrary::TPointArray;
 using PolygonLibrary::TRealPoint;
@@ -35,16 +33,16 @@ struct TScales {
 };
 
 // Pixels per world unit. A view window of no width gives a division by zero here, after the
-// picture is created and before the centroid, the estimate or any drawing.
+// picture is created and before the centroid, the estimate or any drawing. Each scale has its own
+// watch, x first, since either can fault in any of three ways and the first fault decides.
 TScales PictureScales(std::int32_t W, std::int32_t H, double xMin, double xMax, double yMin, double yMax)
 {
-    const std::array<double, 2> Scales = RunTime::Watched(
-        [](long double Width, long double Height, long double xRange, long double yRange) {
-            return std::array{static_cast<double>(Width / xRange), static_cast<double>(Height / yRange)};
-        },
-        static_cast<long double>(W), static_cast<long double>(H), static_cast<long double>(xMax) - xMin,
-        static_cast<long double>(yMax) - yMin);
-    return {Scales[0], Scales[1]};
+    const auto Scale = [](std::int32_t Pixels, double Min, double Max) {
+        return static_cast<double>(static_cast<long double>(Pixels) / (static_cast<long double>(Max) - Min));
+    };
+    const double x = RunTime::Watched(Scale, W, xMin, xMax);
+    const double y = RunTime::Watched(Scale, H, yMin, yMax);
+    return {x, y};
 }
 
 QImage CreatePicture(std::int32_t W, std::int32_t H)

@@ -1,6 +1,6 @@
 // Failing displays: the error box's text, title, icon, button and modality, the window left
-// exactly as it was, the clicked button still down, the zero-width view window, and the
-// keyboard focus given back to the N field when the box closes.
+// exactly as it was, the clicked button still down, the zero-width view window, the first of two
+// faulting scales, and the keyboard focus given back to the N field when the box closes.
 #include "QuorvelTestMain.h"
 
 #include "ErrorBoxSpy.h"
@@ -15,6 +15,7 @@
 
 #include <QTest>
 
+#include <limits>
 #include <memory>
 #include <typeinfo>
 #include <vector>
@@ -122,6 +123,17 @@ private slots:
             << 9 << QList<double>{5, 5, 25, 100} << &typeid(RunTime::EZeroDivide) << "Floating point division by zero";
         QTest::newRow("view window of no height")
             << 9 << QList<double>{0, 112.5, 25, 25} << &typeid(RunTime::EZeroDivide) << "Floating point division by zero";
+        // The x scale is formed first, so its fault decides when both scales fault.
+        const double Infinity = std::numeric_limits<double>::infinity();
+        const QString Invalid = QStringLiteral("Invalid floating point operation");
+        QTest::newRow("x range infinity minus infinity, y scale divides by zero")
+            << 9 << QList<double>{Infinity, Infinity, 25, 25} << &typeid(RunTime::EInvalidOp) << Invalid;
+        QTest::newRow("x range infinity minus infinity, y scale overflows")
+            << 9 << QList<double>{Infinity, Infinity, 0, 5e-324} << &typeid(RunTime::EInvalidOp) << Invalid;
+        QTest::newRow("x scale divides by zero, y scale overflows")
+            << 9 << QList<double>{5, 5, 0, 5e-324} << &typeid(RunTime::EZeroDivide) << "Floating point division by zero";
+        QTest::newRow("x scale overflows, y range infinity minus infinity")
+            << 9 << QList<double>{0, 5e-324, Infinity, Infinity} << &typeid(RunTime::EOverflow) << "Floating point overflow";
         QTest::newRow("three entries")
             << 3 << Octagon << &typeid(PolygonLibrary::EPolygonError) << "PolygonCentroid:  Polygon is degenerate";
         QTest::newRow("65538 entries, beyond a vertex list")
