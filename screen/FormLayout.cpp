@@ -1,5 +1,6 @@
 #include "screen/FormPolygonQuorvel.h"
 
+#include "screen/AccessibleControls.h"
 #include "screen/HandlerGuard.h"
 #include "screen/Image.h"
 #include "screen/Label.h"
@@ -64,6 +65,7 @@ TFormPolygonQuorvel::TFormPolygonQuorvel()
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
 {
+    InstallAccessibleControls();
     setWindowTitle(QStringLiteral("Polygon Quorvel"));
     setFont(WindowFont(11));
     setFixedSize(792, 477);
@@ -127,5 +129,10 @@ void TFormPolygonQuorvel::CreateControls()
     LabelyMin = Named("LabelyMin", new TLabel(PanelDisplay, QStringLiteral("yMin"), 21 + 22, 423, RightJustify));
     LabelxMin = Named("LabelxMin", new TLabel(PanelDisplay, QStringLiteral("xMin"), 49, 444));
     LabelxMax = Named("LabelxMax", new TLabel(PanelDisplay, QStringLiteral("xMax"), 626 + 25, 444, RightJustify));
+    // A bare "300" says nothing to a screen reader; the names stay the numbers shown.
+    LabelxMin->setAccessibleDescription(QStringLiteral("x minimum"));
+    LabelxMax->setAccessibleDescription(QStringLiteral("x maximum"));
+    LabelyMin->setAccessibleDescription(QStringLiteral("y minimum"));
+    LabelyMax->setAccessibleDescription(QStringLiteral("y maximum"));
     Label1 = Named("Label1", CreateLabel(PanelDisplay, QStringLiteral("X"), 345, 438, Regular19));
 }

@@ -13,6 +13,7 @@
 #include "screen/SpeedButton.h"
 #include "screen/SpinEdit.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
@@ -83,19 +84,14 @@ private slots:
     }
 
     // With the triangle shown (Heron block visible, N field disabled), a click on the circle
-    // whose N fails puts the circle button down and changes nothing else.
+    // whose N fails puts the circle button down and changes nothing else. Another shape's
+    // display corrects a failing N, so the disabled field is given its 2 here directly.
     void failingClickKeepsHeronBlockAndDisabledField()
     {
-        QTest::mouseClick(Form->SpeedButtonCircle, Qt::LeftButton);
-        Form->SpinEditN->SetText(QStringLiteral("50"));
-        QTest::mouseClick(Form->SpeedButtonOctagon, Qt::LeftButton);
         {
-            TErrorBoxSpy Spy;
-            Form->SpinEditN->setEnabled(true);
+            const QSignalBlocker NoDisplay(Form->SpinEditN);
             Form->SpinEditN->SetText(QStringLiteral("2"));
-            QCOMPARE(Spy.Boxes.size(), 1);
         }
-        QTest::mouseClick(Form->SpeedButtonTriangle, Qt::LeftButton);
         TFormState Expected = CaptureFormState(*Form);
         QVERIFY(Expected.HeronVisible);
         QVERIFY(!Expected.SpinEditNEnabled);
@@ -209,17 +205,61 @@ private slots:
         QCOMPARE(Form->SpinEditN->text(), QStringLiteral("750"));
     }
 
-    // Disabling the focused field is no move of the focus by the user: "5000" is not corrected.
-    void anotherShapeLeavesTheFieldsTextAsItIs()
+    // Disabling the focused field is no move of the focus by the user, so nothing redraws the
+    // circle; the disabled field takes the nearer bound, and the next circle click shows it.
+    void anotherShapeCorrectsTheFieldWithoutRedrawing_data()
+    {
+        QTest::addColumn<QString>("Typed");
+        QTest::addColumn<QString>("Corrected");
+        QTest::addColumn<QString>("CircleArea");
+        QTest::newRow("5000 becomes 999") << "5000" << "999" << "Area = 3.1416 units\u00b2";
+        QTest::newRow("rejected 2 becomes 3") << "2" << "3" << "Area = 1.2990 units\u00b2";
+        QTest::newRow("rejected 0 becomes 3") << "0" << "3" << "Area = 1.2990 units\u00b2";
+        QTest::newRow("rejected -5 becomes 3") << "-5" << "3" << "Area = 1.2990 units\u00b2";
+        QTest::newRow("rejected 70000 becomes 999") << "70000" << "999" << "Area = 3.1416 units\u00b2";
+        QTest::newRow("a number within the arrows' range stays") << "7" << "7" << "Area = 2.7364 units\u00b2";
+        QTest::newRow("a text that is no whole number stays") << "1.5" << "1.5" << "Area = 1.2990 units\u00b2";
+    }
+
+    void anotherShapeCorrectsTheFieldWithoutRedrawing()
+    {
+        QFETCH(QString, Typed);
+        QFETCH(QString, Corrected);
+        QFETCH(QString, CircleArea);
+        ShowAndActivate();
+        QTest::mouseClick(Form->SpeedButtonCircle, Qt::LeftButton);
+        Form->SpinEditN->setFocus(Qt::TabFocusReason);
+        TypeIntoWindow(Typed);
+        QCOMPARE(Form->SpinEditN->text(), Typed);
+        QVERIFY(Form->SpinEditN->isEnabled());
+
+        QSignalSpy Changes(Form->SpinEditN, &TSpinEdit::Change);
+        QTest::mouseClick(Form->SpeedButtonOctagon, Qt::LeftButton);
+        QCOMPARE(Form->SpinEditN->text(), Corrected);
+        QCOMPARE(Changes.count(), 0);
+        QVERIFY(!Form->SpinEditN->isEnabled());
+        QCOMPARE(Form->LabelMethod1Area->text(), QStringLiteral("Area = -2800.0 units\u00b2"));
+        QVERIFY(Form->SpeedButtonOctagon->isChecked());
+
+        TErrorBoxSpy Spy;
+        QTest::mouseClick(Form->SpeedButtonCircle, Qt::LeftButton);
+        QCOMPARE(Spy.Boxes.size(), 0);
+        QCOMPARE(Form->LabelMethod1Area->text(), CircleArea);
+        QVERIFY(Form->SpinEditN->isEnabled());
+    }
+
+    // The circle's own display keeps the text as typed: 5000 shows the 5000-gon.
+    void circleKeepsATypedNumberBeyondTheArrowsRange()
     {
         ShowAndActivate();
         QTest::mouseClick(Form->SpeedButtonCircle, Qt::LeftButton);
         Form->SpinEditN->setFocus(Qt::TabFocusReason);
         TypeIntoWindow(QStringLiteral("5000"));
-        QTest::mouseClick(Form->SpeedButtonOctagon, Qt::LeftButton);
+        QTest::mouseClick(Form->SpeedButtonCircle, Qt::LeftButton);
         QCOMPARE(Form->SpinEditN->text(), QStringLiteral("5000"));
-        QVERIFY(!Form->SpinEditN->isEnabled());
-        QCOMPARE(Form->LabelMethod1Area->text(), QStringLiteral("Area = -2800.0 units\u00b2"));
+        QVERIFY(Form->SpinEditN->isEnabled());
+        // (5000 / 2) sin(2π / 5000) = 3.14159...
+        QCOMPARE(Form->LabelMethod1Area->text(), QStringLiteral("Area = 3.1416 units\u00b2"));
     }
 };
 
