@@ -134,20 +134,25 @@ void TSpinEdit::keyPressEvent(QKeyEvent* Event)
     Event->accept();
 }
 
-void TSpinEdit::inputMethodEvent(QInputMethodEvent* Event)
+bool TSpinEdit::event(QEvent* Event)
 {
-    // Dead keys, Compose and input methods commit their text here, around the key presses.
+    // QAbstractSpinBox hands input-method events straight to its line edit, not through
+    // inputMethodEvent(); dead keys, Compose and input methods commit their text this way.
+    if (Event->type() == QEvent::InputMethod)
+        return CommitInputMethodText(static_cast<QInputMethodEvent*>(Event));
+    return QAbstractSpinBox::event(Event);
+}
+
+bool TSpinEdit::CommitInputMethodText(QInputMethodEvent* Event)
+{
     const QString Commit = Event->commitString();
     const qsizetype Kept = text().size() - lineEdit()->selectedText().size() - Event->replacementLength();
     const QString Typeable = TypeablePart(Commit, MaxLength - Kept);
-    if (Typeable == Commit) {
-        QAbstractSpinBox::inputMethodEvent(Event);
-        return;
-    }
+    if (Typeable == Commit)
+        return QAbstractSpinBox::event(Event);
     QInputMethodEvent Filtered(Event->preeditString(), Event->attributes());
     Filtered.setCommitString(Typeable, Event->replacementStart(), Event->replacementLength());
-    QAbstractSpinBox::inputMethodEvent(&Filtered);
-    Event->accept();
+    return QAbstractSpinBox::event(&Filtered);
 }
 
 void TSpinEdit::wheelEvent(QWheelEvent* Event)

@@ -49,7 +49,7 @@ signals:
 protected:
     StepEnabled stepEnabled() const override;
     void keyPressEvent(QKeyEvent* Event) override;
-    void inputMethodEvent(QInputMethodEvent* Event) override;
+    bool event(QEvent* Event) override;
     void wheelEvent(QWheelEvent* Event) override;
     void focusInEvent(QFocusEvent* Event) override;
     void focusOutEvent(QFocusEvent* Event) override;
@@ -57,6 +57,7 @@ protected:
 
 private:
     bool IsTypeable(QChar Character) const;
+    bool CommitInputMethodText(QInputMethodEvent* Event);
     void SetCorrectedValue(std::int64_t Value);
 
     bool FRegainFocusOnEnable = false;
