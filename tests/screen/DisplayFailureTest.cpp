@@ -1,6 +1,7 @@
 // Failing displays: the error box's text, title, icon, button and modality, the window left
-// exactly as it was, the clicked button still down, the zero-width view window, and the
-// keyboard focus given back to the N field when the box closes.
+// exactly as it was, the clicked button still down, the zero-width view window, a centroid
+// cross beyond 32 bits, and the keyboard focus given back to the N field when the box closes;
+// a failing N left by the circle settles when another shape is shown.
 #include "QuorvelTestMain.h"
 
 #include "ErrorBoxSpy.h"
@@ -137,6 +138,33 @@ private slots:
                 QVERIFY(dynamic_cast<const RunTime::ERangeError*>(&Error) != nullptr);
             else
                 QVERIFY(dynamic_cast<const PolygonLibrary::EPolygonError*>(&Error) != nullptr);
+        }
+        QCOMPARE(CaptureFormState(*Form), Before);
+        QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+    }
+
+    // Two lobes of opposite orientation whose areas nearly cancel, every vertex inside the view
+    // window: the centroid maps to pixel x = -2147483646, and the cross's left end, six pixels
+    // further, is beyond 32 bits.
+    void crossBeyondThirtyTwoBitsRaisesIntOverflow()
+    {
+        using PolygonLibrary::RealPoint;
+        const std::vector<PolygonLibrary::TRealPoint> Lobes{
+            RealPoint(300, 200), RealPoint(100, 100), RealPoint(100, 300), RealPoint(300, 200),
+            RealPoint(500, 100), RealPoint(500, 299.99997516473633), RealPoint(300, 200)};
+        const PolygonLibrary::TPoint Centroid = [&] {
+            double Area;
+            PolygonLibrary::TRealPoint Point;
+            PolygonLibrary::PolygonCentroid(Lobes, Area, Point);
+            return PolygonLibrary::ScaleRealPoint(Point, 400, 0, 1, 0, 1);
+        }();
+        QCOMPARE(Centroid.X, -2147483646);
+        const TFormState Before = CaptureFormState(*Form);
+        try {
+            Form->DisplayPolygon(Lobes, 0, 600, 0, 400, 0);
+            QFAIL("no error");
+        } catch (const RunTime::EIntOverflow& Error) {
+            QCOMPARE(QString::fromUtf8(Error.what()), QStringLiteral("Integer overflow"));
         }
         QCOMPARE(CaptureFormState(*Form), Before);
         QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
