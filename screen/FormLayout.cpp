@@ -7,10 +7,9 @@
 #include "screen/SpeedButton.h"
 #include "screen/SpinEdit.h"
 #include "screen/WindowFont.h"
+#include "screen/WindowPlacement.h"
 
 #include <QButtonGroup>
-#include <QGuiApplication>
-#include <QScreen>
 
 TFormPolygonQuorvel* FormPolygonQuorvel = nullptr;
 
@@ -48,17 +47,6 @@ void SetTextColour(QWidget* Widget, const QColor& Colour)
     Widget->setPalette(Palette);
 }
 
-void CentreOnScreen(QWidget* Window)
-{
-    // Placed by hand: with no window manager nobody else would centre the window. The native
-    // window is created first, so the frame is counted where the platform knows it.
-    Window->winId();
-    const QRect Screen = QGuiApplication::primaryScreen()->availableGeometry();
-    QRect Frame = Window->frameGeometry();
-    Frame.moveCenter(Screen.center());
-    Window->move(Frame.topLeft());
-}
-
 } // namespace
 
 TFormPolygonQuorvel::TFormPolygonQuorvel()
@@ -71,7 +59,7 @@ TFormPolygonQuorvel::TFormPolygonQuorvel()
     setFixedSize(792, 477);
     CreateControls();
     ConnectEvents();
-    CentreOnScreen(this);
+    PlaceCentredOnScreen(this);
     RunGuarded([this] { FormCreate(this); });
 }
 

@@ -14,6 +14,7 @@
 #include "screen/SpeedButton.h"
 #include "screen/SpinEdit.h"
 
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -191,6 +192,46 @@ private slots:
         Application->ShowException(RunTime::Exception(Message.toStdString()));
         QCOMPARE(Spy.Boxes.size(), 1);
         QCOMPARE(Spy.Boxes.front().Text, Text);
+    }
+
+    // The box belongs to the window: a window manager keeps it transient for the window, and
+    // it has no minimise button to hide it away while the window waits for it.
+    void errorBoxIsAChildOfTheWindowWithoutMinimiseButton()
+    {
+        ShowAndActivate();
+        QTest::mouseClick(Form->SpeedButtonCircle, Qt::LeftButton);
+        TErrorBoxSpy Spy;
+        Form->SpinEditN->SetText(QStringLiteral("2"));
+        QCOMPARE(Spy.Boxes.size(), 1);
+        const TShownErrorBox& Box = Spy.Boxes.front();
+        QCOMPARE(Box.Owner, Form.get());
+        QCOMPARE(Box.Flags & Qt::WindowType_Mask, Qt::Dialog);
+        QVERIFY(!Box.Flags.testFlag(Qt::WindowMinimizeButtonHint));
+        QVERIFY(!Box.Flags.testFlag(Qt::WindowMaximizeButtonHint));
+        QVERIFY(Box.Flags.testFlag(Qt::WindowCloseButtonHint));
+        // Centred over the window.
+        QVERIFY(qAbs(Box.Frame.center().x() - Form->frameGeometry().center().x()) <= 1);
+        QVERIFY(qAbs(Box.Frame.center().y() - Form->frameGeometry().center().y()) <= 30);
+    }
+
+    // During creation no window is shown yet: the box stands alone, centred on the screen, and
+    // the window then opens as usual, centred and active with the triangle.
+    void errorBoxBeforeTheWindowIsShownIsCentredOnTheScreen()
+    {
+        TErrorBoxSpy Spy;
+        Application->ShowException(RunTime::ERangeError());
+        QCOMPARE(Spy.Boxes.size(), 1);
+        const TShownErrorBox& Box = Spy.Boxes.front();
+        QCOMPARE(Box.Owner, nullptr);
+        const QRect Screen = QGuiApplication::primaryScreen()->availableGeometry();
+        QVERIFY2(qAbs(Box.Frame.center().x() - Screen.center().x()) <= 1, qPrintable(QString::number(Box.Frame.x())));
+        // QDialog allows for a title bar it does not know yet.
+        QVERIFY2(qAbs(Box.Frame.center().y() - Screen.center().y()) <= 40, qPrintable(QString::number(Box.Frame.y())));
+
+        ShowAndActivate();
+        QVERIFY(qAbs(Form->frameGeometry().center().x() - Screen.center().x()) <= 1);
+        QVERIFY(qAbs(Form->frameGeometry().center().y() - Screen.center().y()) <= 1);
+        QCOMPARE(Form->LabelMethod1Area->text(), QStringLiteral("Area = -60868 units\u00b2"));
     }
 
     // "1" brings the box, Return closes it, and the next key goes on in the N field: "12".
