@@ -6,8 +6,11 @@ namespace {
 
 using namespace ShapeCatalogue;
 
-std::vector<PolygonLibrary::TRealPoint> Copy(std::span<const PolygonLibrary::TRealPoint> Polygon)
+// A constant table or a built list, whose hand-over as a span is explicit.
+template <typename TList>
+std::vector<PolygonLibrary::TRealPoint> Copy(const TList& List)
 {
+    const std::span<const PolygonLibrary::TRealPoint> Polygon(List);
     return {Polygon.begin(), Polygon.end()};
 }
 

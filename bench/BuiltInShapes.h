@@ -2,8 +2,8 @@
 // the layout's 600 × 400 picture, for the benchmarks that compare their costs.
 #pragma once
 
+#include "catalogue/ShapeCatalogue.h"
 #include "geometry/PolygonLibrary.h"
-#include "screen/ShapeCatalogue.h"
 
 #include <cstdint>
 #include <vector>

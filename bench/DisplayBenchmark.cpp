@@ -1,10 +1,12 @@
 // DisplayPolygon on each built-in shape in the offscreen main window, beside PixelCountArea on
 // the same shape and the floor of writing and counting 1 MiB, so that what the display costs
-// beyond the estimate (picture, numbers, labels, hand-over) reads as a multiple of the floor.
+// beyond the estimate (picture, numbers, labels, hand-over) reads as a multiple of the floor;
+// and a typed N end to end, the N-gon built and displayed.
 #include "raster/OutlinedPolygonPicture.h"
+#include "raster/PictureColours.h"
+#include "screen/Application.h"
 #include "screen/FormPolygonQuorvel.h"
 
-#include "app/Application.h"
 #include "bench/BuiltInShapes.h"
 #include "bench/References.h"
 
@@ -12,6 +14,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace {
@@ -35,6 +38,17 @@ void BM_DisplayPolygon(benchmark::State& State)
         Window.DisplayPolygon(S.Polygon, S.Window.xMin, S.Window.xMax, S.Window.yMin, S.Window.yMax, S.Decimals);
 }
 
+void BM_TypedN(benchmark::State& State)
+{
+    const auto N = static_cast<std::int32_t>(State.range(0));
+    const ShapeCatalogue::TViewWindow W = ShapeCatalogue::CircleWindow(600, 400);
+    TFormPolygonQuorvel& Window = Form();
+    for (auto _ : State) {
+        const PolygonLibrary::TRealPointArray Polygon = ShapeCatalogue::BuildCircleApproximation(N);
+        Window.DisplayPolygon(std::span<const PolygonLibrary::TRealPoint>(Polygon), W.xMin, W.xMax, W.yMin, W.yMax, 4);
+    }
+}
+
 // The picture alone: the raster layer's background, outline and outside fill on a 600 × 400
 // RGB32 picture, the largest part of the display beyond the estimate.
 void BM_PaintOutlinedPolygon(benchmark::State& State)
@@ -45,11 +59,12 @@ void BM_PaintOutlinedPolygon(benchmark::State& State)
     const double yScale = 400 / (S.Window.yMax - S.Window.yMin);
     PolygonLibrary::TPointArray Points;
     PolygonLibrary::ScaleRealPolygon(S.Polygon, Points, S.Window.xMin, xScale, S.Window.yMin, yScale);
-    PolygonLibrary::FlipPolygonY(400, Points);
+    const std::span<PolygonLibrary::TPoint> Pixels(Points);
+    PolygonLibrary::FlipPolygonY(400, Pixels);
     std::vector<std::uint32_t> Cells(std::size_t{600} * 400);
-    const Raster::TCellRaster<std::uint32_t> Picture{Cells.data(), 600, 400, 600 * sizeof(std::uint32_t)};
+    const RasterArea::TCellRaster<std::uint32_t> Picture{Cells.data(), 600, 400, 600 * sizeof(std::uint32_t)};
     for (auto _ : State) {
-        Raster::PaintOutlinedPolygon(Picture, Points, 0xffffff00, 0xffff0000, 0xffffffff);
+        RasterArea::PaintOutlinedPolygon(Picture, Pixels, RasterArea::clYellow, RasterArea::clRed, RasterArea::clWhite);
         benchmark::ClobberMemory();
     }
 }
@@ -60,5 +75,6 @@ BENCHMARK(BM_Floor)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Min
 BENCHMARK(BM_PixelCountArea)->DenseRange(0, 5)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Minimum);
 BENCHMARK(BM_PaintOutlinedPolygon)->DenseRange(0, 5)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Minimum);
 BENCHMARK(BM_DisplayPolygon)->DenseRange(0, 5)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Minimum);
+BENCHMARK(BM_TypedN)->Arg(3)->Arg(999)->Arg(4096)->Arg(65536)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Minimum);
 
 BENCHMARK_MAIN();

@@ -1,7 +1,7 @@
 // PolygonCentroid against the same arithmetic written plainly without any checks, and the cost
 // per coordinate of ScaleRealPolygon.
+#include "catalogue/ShapeCatalogue.h"
 #include "geometry/PolygonLibrary.h"
-#include "screen/ShapeCatalogue.h"
 
 #include <benchmark/benchmark.h>
 
@@ -17,7 +17,7 @@ using PolygonLibrary::TRealPoint;
 std::vector<TRealPoint> RegularPolygon(std::int64_t N)
 {
     const PolygonLibrary::TRealPointArray Built = ShapeCatalogue::BuildCircleApproximation(static_cast<std::int32_t>(N));
-    const std::span<const TRealPoint> Vertices = Built;
+    const std::span<const TRealPoint> Vertices(Built);
     return {Vertices.begin(), Vertices.end()};
 }
 

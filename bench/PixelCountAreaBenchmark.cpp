@@ -34,7 +34,7 @@ void BM_Cairo(benchmark::State& State)
         std::unique_ptr<cairo_surface_t, TCairoFree> Surface(cairo_image_surface_create(CAIRO_FORMAT_A8, Cells, Cells));
         std::unique_ptr<cairo_t, TCairoFree> Context(cairo_create(Surface.get()));
         cairo_set_antialias(Context.get(), CAIRO_ANTIALIAS_NONE);
-        const std::span<const PolygonLibrary::TPoint> Mapped = Points;
+        const std::span<const PolygonLibrary::TPoint> Mapped(Points);
         cairo_move_to(Context.get(), Mapped[0].X, Mapped[0].Y);
         for (std::size_t i = 1; i < Mapped.size(); ++i)
             cairo_line_to(Context.get(), Mapped[i].X, Mapped[i].Y);

@@ -11,4 +11,7 @@ if(QUORVEL_SANITIZE)
   set(QUORVEL_SANITIZER_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   target_compile_options(quorvel_build_flags INTERFACE ${QUORVEL_SANITIZER_FLAGS})
   target_link_options(quorvel_build_flags INTERFACE ${QUORVEL_SANITIZER_FLAGS})
+  # Every program, tests and benchmarks included, carries the settings that make a finding fail.
+  target_sources(quorvel_build_flags INTERFACE
+    $<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:${PROJECT_SOURCE_DIR}/cmake/SanitizerDefaults.cpp>)
 endif()

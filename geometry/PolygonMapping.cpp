@@ -3,6 +3,8 @@
 #include "runtime/IntegerMath.h"
 #include "runtime/Rounding.h"
 
+#include <iterator>
+
 namespace PolygonLibrary {
 
 namespace {
@@ -19,8 +21,7 @@ inline std::int32_t MapCoordinate(double Coordinate, double Origin, double Scale
 void ScaleRealPolygon(std::span<const TRealPoint> Polygon, TPointArray& Points, double xMin, double xScale,
                       double yMin, double yScale)
 {
-    if (Polygon.size() > static_cast<std::size_t>(TPointArray::MaxIndex) + 1)
-        throw RunTime::ERangeError();
+    CheckHigh(std::ssize(Polygon) - 1);
     TPointArray Mapped(static_cast<std::int32_t>(Polygon.size()));
     TPoint* Out = Mapped.data();
     for (const TRealPoint& Vertex : Polygon) {

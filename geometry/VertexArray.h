@@ -14,13 +14,21 @@
 
 namespace PolygonLibrary {
 
+// Every vertex list and pixel image is indexed 0 to 65536 at most.
+inline constexpr std::int64_t MaxVertexIndex = 65536;
+
+// A list whose last index High lies beyond the capacity is a range error.
+inline void CheckHigh(std::int64_t High)
+{
+    if (High > MaxVertexIndex)
+        throw RunTime::ERangeError();
+}
+
 template <typename T>
 class TVertexArray {
     static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>);
 
 public:
-    static constexpr std::int64_t MaxIndex = 65536;
-
     TVertexArray() noexcept = default;
 
     // Count <= 0 gives an empty array and obtains nothing.
@@ -60,21 +68,21 @@ public:
     T& operator[](std::int64_t Index) { return FItems[CheckedIndex(Index)]; }
     const T& operator[](std::int64_t Index) const { return FItems[CheckedIndex(Index)]; }
 
-    operator std::span<const T>() const { return {FItems, CheckedCount()}; }
-    operator std::span<T>() { return {FItems, CheckedCount()}; }
+    explicit operator std::span<const T>() const { return {FItems, CheckedCount()}; }
+    explicit operator std::span<T>() { return {FItems, CheckedCount()}; }
 
 private:
     std::size_t CheckedIndex(std::int64_t Index) const
     {
-        if (Index < 0 || Index > MaxIndex || static_cast<std::size_t>(Index) >= FCount)
+        CheckHigh(Index);
+        if (Index < 0 || static_cast<std::size_t>(Index) >= FCount)
             throw RunTime::ERangeError();
         return static_cast<std::size_t>(Index);
     }
 
     std::size_t CheckedCount() const
     {
-        if (FCount > static_cast<std::size_t>(MaxIndex) + 1)
-            throw RunTime::ERangeError();
+        CheckHigh(static_cast<std::int64_t>(FCount) - 1);
         return FCount;
     }
 

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace Raster {
+namespace RasterArea {
 
 template <typename Cell>
 struct TCellRaster {
@@ -20,4 +20,4 @@ struct TCellRaster {
     }
 };
 
-} // namespace Raster
+} // namespace RasterArea

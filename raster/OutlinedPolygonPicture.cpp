@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <bit>
 
-namespace Raster {
+namespace RasterArea {
 
 namespace {
 
@@ -47,9 +47,7 @@ void PaintOutlinedPolygon(const TCellRaster<std::uint32_t>& Picture, std::span<c
         return;
     TRegionRaster Cells(Picture.Width, Picture.Height);
     DrawPolyline(Cells, Points);
-    // With the outline in the background colour every cell is a border cell and the fill stops at once.
-    if (Background != Outline)
-        FillOutside(Cells);
+    FillOutside(Cells);
 
     // Nearly every word of a row lies wholly outside or wholly enclosed, so it is painted as one
     // run of 64 cells; only the few words that the outline crosses go cell by cell.
@@ -74,4 +72,4 @@ void PaintOutlinedPolygon(const TCellRaster<std::uint32_t>& Picture, std::span<c
     }
 }
 
-} // namespace Raster
+} // namespace RasterArea

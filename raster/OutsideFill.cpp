@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <memory>
 
-namespace Raster {
+namespace RasterArea {
 
 namespace {
 
@@ -63,8 +63,8 @@ private:
 // span is scanned twice.
 class TOutsideFill {
 public:
-    explicit TOutsideFill(TRegionRaster& Raster)
-        : FRaster(Raster), FWidth(Raster.Width()), FHeight(Raster.Height()), FWords(Raster.WordsPerRow())
+    explicit TOutsideFill(TRegionRaster& Cells)
+        : FRaster(Cells), FWidth(Cells.Width()), FHeight(Cells.Height()), FWords(Cells.WordsPerRow())
     {
     }
 
@@ -211,12 +211,12 @@ private:
 
 } // namespace
 
-std::int64_t FillOutside(TRegionRaster& Raster)
+std::int64_t FillOutside(TRegionRaster& Cells)
 {
-    if (Raster.IsOutline(0, 0))
+    if (Cells.IsOutline(0, 0))
         return 0;
-    TOutsideFill Fill(Raster);
+    TOutsideFill Fill(Cells);
     return Fill.Run();
 }
 
-} // namespace Raster
+} // namespace RasterArea

@@ -8,9 +8,9 @@
 
 #include <cstdint>
 
-namespace Raster {
+namespace RasterArea {
 
-// Raster's outside starts empty; it receives the reached cells, and their number is the answer.
-std::int64_t FillOutside(TRegionRaster& Raster);
+// The raster's outside starts empty; it receives the reached cells, and their number is the answer.
+std::int64_t FillOutside(TRegionRaster& Cells);
 
-} // namespace Raster
+} // namespace RasterArea

@@ -8,6 +8,7 @@
 #include "runtime/IntegerMath.h"
 #include "runtime/Rounding.h"
 
+#include <array>
 #include <cmath>
 #include <iterator>
 #include <limits>
@@ -41,36 +42,29 @@ std::int32_t CheckedCount(std::int64_t Count)
 double PixelCountArea(std::int32_t Width, std::int32_t Height, double xMin, double xMax, double yMin, double yMax,
                       std::span<const PolygonLibrary::TRealPoint> Polygon, double Fraction)
 {
-    double xRange;
-    double yRange;
-    {
-        const RunTime::TFloatFaultWatch Watch(xMin, xMax, yMin, yMax);
-        xRange = xMax - xMin;
-        yRange = yMax - yMin;
-        Watch.Raise();
-    }
+    // A NaN range is not a fault yet: the width and height are judged before it.
+    const auto [xRange, yRange] = RunTime::Watched<RunTime::TQuietNaN::Passes>(
+        [](double xMin, double xMax, double yMin, double yMax) { return std::array{xMax - xMin, yMax - yMin}; }, xMin,
+        xMax, yMin, yMax);
     if (Width <= 0 || Height <= 0 || NotPositive(xRange) || NotPositive(yRange))
         return -1.0;
     if (std::ssize(Polygon) - 1 <= 0)
         return 0.0;
 
     // The region bits stand for the byte cells: 0 on the outline, 2 outside, 1 enclosed.
-    Raster::TRegionRaster Cells(Width, Height);
+    TRegionRaster Cells(Width, Height);
     std::int64_t OutlineCells;
     {
-        double xScale;
-        double yScale;
-        {
-            const RunTime::TFloatFaultWatch Watch(xRange, yRange);
-            xScale = Width / xRange;
-            yScale = Height / yRange;
-            Watch.Raise(xScale, yScale);
-        }
+        const auto [xScale, yScale] = RunTime::Watched(
+            [](std::int32_t Width, std::int32_t Height, double xRange, double yRange) {
+                return std::array{Width / xRange, Height / yRange};
+            },
+            Width, Height, xRange, yRange);
         PolygonLibrary::TPointArray Points;
         PolygonLibrary::ScaleRealPolygon(Polygon, Points, xMin, xScale, yMin, yScale);
-        OutlineCells = Raster::DrawPolyline(Cells, Points);
+        OutlineCells = DrawPolyline(Cells, std::span<const PolygonLibrary::TPoint>(Points));
     }
-    const std::int64_t OutsideCells = Raster::FillOutside(Cells);
+    const std::int64_t OutsideCells = FillOutside(Cells);
 
     if (Width > MaxWidth)
         throw RunTime::ERangeError();
@@ -84,11 +78,12 @@ double PixelCountArea(std::int32_t Width, std::int32_t Height, double xMin, doub
         RunTime::CheckedAdd(RunTime::RoundToInt32(static_cast<long double>(CountOf0) * Fraction), CountOf1);
     const std::int32_t CellCount = RunTime::CheckedMul(Width, Height);
 
-    const RunTime::TFloatFaultWatch Watch(xRange, yRange);
-    double Result = static_cast<double>((static_cast<long double>(xRange) * yRange) *
-                                        (static_cast<long double>(Pixels) / CellCount));
-    Watch.Raise(Result);
-    return Result;
+    return RunTime::Watched(
+        [](double xRange, double yRange, std::int32_t Pixels, std::int32_t CellCount) {
+            return static_cast<double>((static_cast<long double>(xRange) * yRange) *
+                                       (static_cast<long double>(Pixels) / CellCount));
+        },
+        xRange, yRange, Pixels, CellCount);
 }
 
 } // namespace RasterArea

@@ -2,9 +2,9 @@
 
 #include "raster/SegmentCells.h"
 
-namespace Raster {
+namespace RasterArea {
 
-std::int64_t DrawPolyline(TRegionRaster& Raster, std::span<const PolygonLibrary::TPoint> Points)
+std::int64_t DrawPolyline(TRegionRaster& Cells, std::span<const PolygonLibrary::TPoint> Points)
 {
     std::int64_t NewCells = 0;
     for (std::size_t i = 1; i < Points.size(); ++i) {
@@ -13,10 +13,10 @@ std::int64_t DrawPolyline(TRegionRaster& Raster, std::span<const PolygonLibrary:
         // A fine polygon maps many vertices onto the cell of the one before; such a segment draws nothing.
         if (From.X == To.X && From.Y == To.Y)
             continue;
-        ForEachSegmentCell(From, To, Raster.Width(), Raster.Height(),
-                           [&](std::int32_t X, std::int32_t Y) { NewCells += Raster.SetOutline(X, Y); });
+        ForEachSegmentCell(From, To, Cells.Width(), Cells.Height(),
+                           [&](std::int32_t X, std::int32_t Y) { NewCells += Cells.SetOutline(X, Y); });
     }
     return NewCells;
 }
 
-} // namespace Raster
+} // namespace RasterArea

@@ -9,9 +9,9 @@
 #include <cstdint>
 #include <span>
 
-namespace Raster {
+namespace RasterArea {
 
-// Puts the outline's cells on Raster's outline; answers how many of them were not on it before.
-std::int64_t DrawPolyline(TRegionRaster& Raster, std::span<const PolygonLibrary::TPoint> Points);
+// Puts the outline's cells on the raster's outline; answers how many of them were not on it before.
+std::int64_t DrawPolyline(TRegionRaster& Cells, std::span<const PolygonLibrary::TPoint> Points);
 
-} // namespace Raster
+} // namespace RasterArea

@@ -1,6 +1,6 @@
 #include "raster/RegionRaster.h"
 
-namespace Raster {
+namespace RasterArea {
 
 TRegionRaster::TRegionRaster(std::int32_t Width, std::int32_t Height)
     : FWidth(Width), FHeight(Height), FWordsPerRow((static_cast<std::size_t>(Width) + 63) / 64),
@@ -9,4 +9,4 @@ TRegionRaster::TRegionRaster(std::int32_t Width, std::int32_t Height)
 {
 }
 
-} // namespace Raster
+} // namespace RasterArea

@@ -9,7 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace Raster {
+namespace RasterArea {
 
 class TRegionRaster {
 public:
@@ -52,4 +52,4 @@ private:
     TWordBuffer FWords;
 };
 
-} // namespace Raster
+} // namespace RasterArea

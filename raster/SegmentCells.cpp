@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace Raster {
+namespace RasterArea {
 
 namespace {
 
@@ -84,4 +84,4 @@ TSegmentSteps ClipSegment(PolygonLibrary::TPoint From, PolygonLibrary::TPoint To
     return Steps;
 }
 
-} // namespace Raster
+} // namespace RasterArea

@@ -11,7 +11,7 @@
 
 #include <cstdint>
 
-namespace Raster {
+namespace RasterArea {
 
 // The walk over a segment's cells: Count steps from the state of the first one, advanced per
 // step by Bresenham's error term.
@@ -81,4 +81,4 @@ void ForEachSegmentCell(PolygonLibrary::TPoint From, PolygonLibrary::TPoint To, 
     }
 }
 
-} // namespace Raster
+} // namespace RasterArea

@@ -2,7 +2,7 @@
 
 #include "runtime/Errors.h"
 
-namespace Raster {
+namespace RasterArea {
 
 TWordBuffer::TWordBuffer(std::size_t Count)
 {
@@ -13,4 +13,4 @@ TWordBuffer::TWordBuffer(std::size_t Count)
         throw RunTime::EOutOfMemory();
 }
 
-} // namespace Raster
+} // namespace RasterArea

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <memory>
 
-namespace Raster {
+namespace RasterArea {
 
 class TWordBuffer {
 public:
@@ -23,4 +23,4 @@ private:
     std::unique_ptr<std::uint64_t[], TFree> FWords;
 };
 
-} // namespace Raster
+} // namespace RasterArea

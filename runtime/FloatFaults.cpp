@@ -10,21 +10,22 @@ namespace RunTime {
 
 #if !(defined(__x86_64__) || defined(__i386__))
 
-void TFloatFaultWatch::ClearFlags() noexcept
+void FloatFaultFlags::Clear() noexcept
 {
     std::feclearexcept(FE_ALL_EXCEPT);
 }
 
-unsigned TFloatFaultWatch::PendingFaults() noexcept
+unsigned FloatFaultFlags::Pending() noexcept
 {
     const int Flags = std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
-    return ((Flags & FE_INVALID) ? InvalidFlag : 0) | ((Flags & FE_DIVBYZERO) ? ZeroDivideFlag : 0) |
-           ((Flags & FE_OVERFLOW) ? OverflowFlag : 0);
+    return ((Flags & FE_INVALID) ? FloatFaultFlags::InvalidFlag : 0) |
+           ((Flags & FE_DIVBYZERO) ? FloatFaultFlags::ZeroDivideFlag : 0) |
+           ((Flags & FE_OVERFLOW) ? FloatFaultFlags::OverflowFlag : 0);
 }
 
 #endif
 
-void TFloatFaultWatch::RaiseFault(unsigned Faults)
+void FloatFaultFlags::Raise(unsigned Faults)
 {
     if (Faults & OverflowFlag)
         throw EOverflow();

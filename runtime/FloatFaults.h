@@ -5,8 +5,12 @@
 // pinned beside them, keep the computation between the clearing and the test.
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
+#include <utility>
 
 namespace RunTime {
 
@@ -17,50 +21,24 @@ inline void PinFloat(T& Value)
     asm volatile("" : "+m"(Value));
 }
 
-class TFloatFaultWatch {
-public:
-    // Clears the flags, then pins the computation's inputs after the clearing.
-    template <typename... T>
-    explicit TFloatFaultWatch(T&... Inputs)
-    {
-        ClearFlags();
-        (PinFloat(Inputs), ...);
-    }
+// Whether a quiet NaN among a computation's results counts as an invalid operation. It passes
+// through arithmetic without raising a flag, so only a look at the results can see it.
+enum class TQuietNaN { Fails, Passes };
 
-    TFloatFaultWatch(const TFloatFaultWatch&) = delete;
-    TFloatFaultWatch& operator=(const TFloatFaultWatch&) = delete;
+namespace FloatFaultFlags {
 
-    // Raises EOverflow, EZeroDivide or EInvalidOp for a fault since the watch began, in that
-    // precedence: an overflow makes the infinities that later give invalid operations. A quiet
-    // NaN among the results counts as an invalid operation too, since it passes through
-    // arithmetic without raising a flag.
-    template <typename... T>
-    void Raise(T&... Results) const
-    {
-        (PinFloat(Results), ...);
-        const unsigned Faults = PendingFaults();
-        if (Faults != 0 || (std::isnan(Results) || ...))
-            RaiseFault(Faults);
-    }
-
-private:
-    // The invalid, zero-divide and overflow bits sit at the same places in the x87 status word
-    // and in MXCSR; underflow, denormal and inexact are left alone.
-    static constexpr unsigned InvalidFlag = 0x01;
-    static constexpr unsigned ZeroDivideFlag = 0x04;
-    static constexpr unsigned OverflowFlag = 0x08;
-    static constexpr unsigned FaultFlags = InvalidFlag | ZeroDivideFlag | OverflowFlag;
-
-    static void ClearFlags() noexcept;
-    static unsigned PendingFaults() noexcept;
-    [[noreturn]] static void RaiseFault(unsigned Faults);
-};
+// The invalid, zero-divide and overflow bits sit at the same places in the x87 status word
+// and in MXCSR; underflow, denormal and inexact are left alone.
+inline constexpr unsigned InvalidFlag = 0x01;
+inline constexpr unsigned ZeroDivideFlag = 0x04;
+inline constexpr unsigned OverflowFlag = 0x08;
+inline constexpr unsigned FaultFlags = InvalidFlag | ZeroDivideFlag | OverflowFlag;
 
 #if defined(__x86_64__) || defined(__i386__)
 
 // Extended arithmetic runs on the x87 unit, double arithmetic on SSE: both keep flags. Writing
 // the flags is dear, so they are cleared only when a fault flag is set.
-inline void TFloatFaultWatch::ClearFlags() noexcept
+inline void Clear() noexcept
 {
     std::uint16_t Status;
     asm volatile("fnstsw %0" : "=am"(Status));
@@ -74,7 +52,7 @@ inline void TFloatFaultWatch::ClearFlags() noexcept
     }
 }
 
-inline unsigned TFloatFaultWatch::PendingFaults() noexcept
+inline unsigned Pending() noexcept
 {
     std::uint16_t Status;
     asm volatile("fnstsw %0" : "=am"(Status));
@@ -83,6 +61,46 @@ inline unsigned TFloatFaultWatch::PendingFaults() noexcept
     return (Status | Control) & FaultFlags;
 }
 
+#else
+
+void Clear() noexcept;
+unsigned Pending() noexcept;
+
 #endif
+
+// EOverflow, EZeroDivide or EInvalidOp in that precedence: an overflow makes the infinities
+// that later give invalid operations.
+[[noreturn]] void Raise(unsigned Faults);
+
+template <typename T>
+bool HasNaN(const T& Value)
+{
+    return std::isnan(Value);
+}
+
+template <typename T, std::size_t N>
+bool HasNaN(const std::array<T, N>& Values)
+{
+    return std::any_of(Values.begin(), Values.end(), [](const T& Value) { return std::isnan(Value); });
+}
+
+} // namespace FloatFaultFlags
+
+// Clears the flags, runs Computation on Inputs and raises the error of a fault since the
+// clearing; the result (a real, or an array of reals) passes through. The computation sees its
+// inputs only as arguments pinned after the clearing, and its result is pinned before the test,
+// so none of its arithmetic can move outside the watch.
+template <TQuietNaN NaN = TQuietNaN::Fails, typename TComputation, typename... TInputs>
+auto Watched(TComputation&& Computation, TInputs... Inputs)
+{
+    FloatFaultFlags::Clear();
+    (PinFloat(Inputs), ...);
+    auto Result = std::forward<TComputation>(Computation)(Inputs...);
+    PinFloat(Result);
+    const unsigned Faults = FloatFaultFlags::Pending();
+    if (Faults != 0 || (NaN == TQuietNaN::Fails && FloatFaultFlags::HasNaN(Result)))
+        FloatFaultFlags::Raise(Faults);
+    return Result;
+}
 
 } // namespace RunTime

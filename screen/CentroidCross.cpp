@@ -1,5 +1,6 @@
 #include "screen/CentroidCross.h"
 
+#include "raster/PictureColours.h"
 #include "runtime/IntegerMath.h"
 
 void DrawCentroidCross(QPainter& Painter, PolygonLibrary::TPoint Centre, std::int32_t Arm)
@@ -11,7 +12,7 @@ void DrawCentroidCross(QPainter& Painter, PolygonLibrary::TPoint Centre, std::in
     const std::int32_t Right = RunTime::CheckedAdd(Centre.X, Arm);
     // Flat caps end each stroke at the given points; a two-pixel stroke covers the pixel row or
     // column on each side of the centre line, so the cross spans Cx - 1 .. Cx and Cy - 1 .. Cy.
-    Painter.setPen(QPen(QColor(0, 0, 255), 2, Qt::SolidLine, Qt::FlatCap));
+    Painter.setPen(QPen(QColor::fromRgb(RasterArea::clBlue), 2, Qt::SolidLine, Qt::FlatCap));
     Painter.drawLine(QPoint(Centre.X, Top), QPoint(Centre.X, Bottom));
     Painter.drawLine(QPoint(Left, Centre.Y), QPoint(Right, Centre.Y));
 }

@@ -1,6 +1,7 @@
 #include "screen/FormPolygonQuorvel.h"
 
 #include "raster/OutlinedPolygonPicture.h"
+#include "raster/PictureColours.h"
 #include "raster/PixelCountArea.h"
 #include "runtime/Errors.h"
 #include "runtime/FloatFaults.h"
@@ -15,34 +16,35 @@
 #include <QImage>
 #include <QPainter>
 
+#include <array>
+
 using PolygonLibrary::TPoint;
 using PolygonLibrary::TPointArray;
 using PolygonLibrary::TRealPoint;
 
 namespace {
 
-// 0xffRRGGBB, the cells of a QImage::Format_RGB32 picture.
-constexpr std::uint32_t clYellow = 0xffffff00;
-constexpr std::uint32_t clRed = 0xffff0000;
-constexpr std::uint32_t clWhite = 0xffffffff;
+// Method 2 counts cells of a square raster of its own, whatever the picture's size; outline
+// cells count half, as they lie half inside the polygon on average.
+constexpr std::int32_t EstimateRasterSize = 1024;
+constexpr double EstimateOutlineWeight = 0.5;
 
 struct TScales {
     double x;
     double y;
 };
 
-// Pixels per world unit. A view window of no width gives a division by zero here, before
-// anything else is computed.
+// Pixels per world unit. A view window of no width gives a division by zero here, after the
+// picture is created and before the centroid, the estimate or any drawing.
 TScales PictureScales(std::int32_t W, std::int32_t H, double xMin, double xMax, double yMin, double yMax)
 {
-    long double Width = W;
-    long double Height = H;
-    long double xRange = static_cast<long double>(xMax) - xMin;
-    long double yRange = static_cast<long double>(yMax) - yMin;
-    const RunTime::TFloatFaultWatch Watch(Width, Height, xRange, yRange);
-    TScales Scales{static_cast<double>(Width / xRange), static_cast<double>(Height / yRange)};
-    Watch.Raise(Scales.x, Scales.y);
-    return Scales;
+    const std::array<double, 2> Scales = RunTime::Watched(
+        [](long double Width, long double Height, long double xRange, long double yRange) {
+            return std::array{static_cast<double>(Width / xRange), static_cast<double>(Height / yRange)};
+        },
+        static_cast<long double>(W), static_cast<long double>(H), static_cast<long double>(xMax) - xMin,
+        static_cast<long double>(yMax) - yMin);
+    return {Scales[0], Scales[1]};
 }
 
 QImage CreatePicture(std::int32_t W, std::int32_t H)
@@ -69,20 +71,22 @@ void TFormPolygonQuorvel::DisplayPolygon(std::span<const TRealPoint> Polygon, do
     TRealPoint Centroid;
     PolygonLibrary::PolygonCentroid(Polygon, SignedArea, Centroid);
     const TPoint CentroidPixel = PolygonLibrary::ScaleRealPoint(Centroid, H, xMin, Scales.x, yMin, Scales.y);
-    const double Estimate = RasterArea::PixelCountArea(1024, 1024, xMin, xMax, yMin, yMax, Polygon, 0.5);
+    const double Estimate = RasterArea::PixelCountArea(EstimateRasterSize, EstimateRasterSize, xMin, xMax, yMin, yMax,
+                                                       Polygon, EstimateOutlineWeight);
 
     {
         TPointArray Points;
         PolygonLibrary::ScaleRealPolygon(Polygon, Points, xMin, Scales.x, yMin, Scales.y);
-        PolygonLibrary::FlipPolygonY(H, Points);
-        const Raster::TCellRaster<std::uint32_t> Cells{reinterpret_cast<std::uint32_t*>(Picture.bits()), W, H,
+        const std::span<TPoint> Pixels(Points);
+        PolygonLibrary::FlipPolygonY(H, Pixels);
+        const RasterArea::TCellRaster<std::uint32_t> Cells{reinterpret_cast<std::uint32_t*>(Picture.bits()), W, H,
                                                         Picture.bytesPerLine()};
-        Raster::PaintOutlinedPolygon(Cells, Points, clYellow, clRed, clWhite);
+        RasterArea::PaintOutlinedPolygon(Cells, Pixels, RasterArea::clYellow, RasterArea::clRed, RasterArea::clWhite);
 
         QPainter Painter(&Picture);
         const std::int32_t Arm = RunTime::MulDiv(H, 15, 1000);
         DrawCentroidCross(Painter, CentroidPixel, Arm);
-        FVertexNumbers.Draw(Painter, Points, RunTime::CheckedMul(4, Arm));
+        FVertexNumbers.Draw(Painter, Pixels, RunTime::CheckedMul(4, Arm));
     }
 
     const QString xMinText = NumberText(xMin, Decimals);

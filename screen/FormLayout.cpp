@@ -7,6 +7,7 @@
 #include "screen/SpeedButton.h"
 #include "screen/SpinEdit.h"
 #include "screen/WindowFont.h"
+#include "screen/WindowPalette.h"
 #include "screen/WindowPlacement.h"
 
 #include <QButtonGroup>
@@ -56,6 +57,7 @@ TFormPolygonQuorvel::TFormPolygonQuorvel()
     InstallAccessibleControls();
     setWindowTitle(QStringLiteral("Polygon Quorvel"));
     setFont(WindowFont(11));
+    setPalette(WindowPalette());
     setFixedSize(792, 477);
     CreateControls();
     ConnectEvents();

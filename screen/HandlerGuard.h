@@ -1,6 +1,7 @@
 // Every event handler of the window runs inside RunGuarded: an error that escapes the handler
-// goes to the application object's error box here, because a C++ exception must not unwind
-// through Qt's own frames. The program then goes on with the next event.
+// goes to the application object's error box here, or to the standard error stream when there is
+// no application object, because a C++ exception must not unwind through Qt's own frames. The
+// program then goes on with the next event.
 #pragma once
 
 #include <exception>

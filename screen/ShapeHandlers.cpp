@@ -1,25 +1,14 @@
 #include "screen/FormPolygonQuorvel.h"
 
-#include "runtime/Errors.h"
+#include "catalogue/ShapeCatalogue.h"
 #include "screen/Image.h"
 #include "screen/Label.h"
 #include "screen/ReportText.h"
-#include "screen/ShapeCatalogue.h"
 #include "screen/SpinEdit.h"
 
 using namespace ShapeCatalogue;
+using PolygonLibrary::CheckHigh;
 using PolygonLibrary::TRealPointArray;
-
-namespace {
-
-// A built list is handed on only with at most 65537 entries, the capacity of a vertex list.
-void CheckHigh(std::int64_t High)
-{
-    if (High > PolygonLibrary::TRealPointArray::MaxIndex)
-        throw RunTime::ERangeError();
-}
-
-} // namespace
 
 void TFormPolygonQuorvel::SpeedButtonTriangleClick(QObject*)
 {
@@ -53,7 +42,7 @@ void TFormPolygonQuorvel::DisplayCircle()
     const QSize Picture = ImageArea->PictureSize();
     const TViewWindow Window = CircleWindow(Picture.width(), Picture.height());
     CheckHigh(N);
-    DisplayPolygon(Polygon, Window.xMin, Window.xMax, Window.yMin, Window.yMax, 4);
+    DisplayPolygon(std::span<const TRealPoint>(Polygon), Window.xMin, Window.xMax, Window.yMin, Window.yMax, 4);
 }
 
 void TFormPolygonQuorvel::SpeedButtonNonConvexPolygon1Click(QObject*)
@@ -62,7 +51,7 @@ void TFormPolygonQuorvel::SpeedButtonNonConvexPolygon1Click(QObject*)
     const QSize Picture = ImageArea->PictureSize();
     const TViewWindow Window = NonConvexPolygon1Window(Picture.width(), Picture.height());
     CheckHigh(11);
-    DisplayPolygon(Polygon, Window.xMin, Window.xMax, Window.yMin, Window.yMax, 4);
+    DisplayPolygon(std::span<const TRealPoint>(Polygon), Window.xMin, Window.xMax, Window.yMin, Window.yMax, 4);
     SpinEditN->CorrectWhileDisabled();
 }
 

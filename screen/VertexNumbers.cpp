@@ -1,5 +1,6 @@
 #include "screen/VertexNumbers.h"
 
+#include "raster/PictureColours.h"
 #include "runtime/IntegerMath.h"
 #include "screen/WindowFont.h"
 
@@ -67,7 +68,7 @@ void TVertexNumbers::Draw(QPainter& Painter, std::span<const PolygonLibrary::TPo
     Run.setRawFont(FDigits);
     Run.setGlyphIndexes(Glyphs);
     Run.setPositions(Positions);
-    Painter.setPen(QColor(0, 0, 0));
+    Painter.setPen(QColor::fromRgb(RasterArea::clBlack));
     Painter.setRenderHint(QPainter::TextAntialiasing, false);
     Painter.drawGlyphRun(QPointF(0, 0), Run);
 }

@@ -25,7 +25,7 @@ using PolygonLibrary::TRealPoint;
 
 std::vector<TPoint> ToVector(const TPointArray& Points)
 {
-    const std::span<const TPoint> View = Points;
+    const std::span<const TPoint> View(Points);
     return {View.begin(), View.end()};
 }
 
@@ -39,7 +39,7 @@ TEST(ScaleRealPolygon, MapsOntoThePictureAndFlipsWithItsHeight)
     const std::vector<TRealPoint> Corners = {{0, 0}, {450, 300}, {8.1, 8}};
     TPointArray Points;
     ScaleRealPolygon(Corners, Points, 0, PictureScale, 0, PictureScale);
-    FlipPolygonY(400, Points);
+    FlipPolygonY(400, std::span<TPoint>(Points));
     EXPECT_EQ(ToVector(Points), (std::vector<TPoint>{{0, 400}, {600, 0}, {11, 389}}));
 }
 
@@ -77,7 +77,7 @@ TEST(ScaleRealPolygon, EmptyListGivesAnEmptyArray)
     TPointArray Points(3);
     ScaleRealPolygon({}, Points, 0, 1, 0, 1);
     EXPECT_EQ(Points.size(), 0u);
-    EXPECT_NO_THROW(FlipPolygonY(400, Points));
+    EXPECT_NO_THROW(FlipPolygonY(400, std::span<TPoint>(Points)));
 }
 
 TEST(ScaleRealPolygon, MapsTheLargestList)
@@ -134,9 +134,9 @@ TEST(FlipPolygonY, TwiceRestoresTheRows)
     const std::vector<TRealPoint> Vertices = {{1, -5}, {2, 0}, {3, 400}, {4, 1e9}};
     ScaleRealPolygon(Vertices, Points, 0, 1, 0, 1);
     const std::vector<TPoint> Before = ToVector(Points);
-    FlipPolygonY(400, Points);
+    FlipPolygonY(400, std::span<TPoint>(Points));
     EXPECT_EQ(ToVector(Points), (std::vector<TPoint>{{1, 405}, {2, 400}, {3, 0}, {4, 400 - 1000000000}}));
-    FlipPolygonY(400, Points);
+    FlipPolygonY(400, std::span<TPoint>(Points));
     EXPECT_EQ(ToVector(Points), Before);
 }
 
@@ -156,7 +156,7 @@ TEST(ScaleRealPoint, AgreesWithMappingAndFlippingTheList)
     for (const auto& Scale : Scales) {
         TPointArray Points;
         ScaleRealPolygon(Vertices, Points, -0.25, Scale[0], 25, Scale[1]);
-        FlipPolygonY(400, Points);
+        FlipPolygonY(400, std::span<TPoint>(Points));
         for (std::size_t i = 0; i < Vertices.size(); ++i)
             EXPECT_EQ(ScaleRealPoint(Vertices[i], 400, -0.25, Scale[0], 25, Scale[1]), Points[i]) << "vertex " << i;
     }

@@ -5,6 +5,7 @@
 #include <array>
 #include <fstream>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -21,7 +22,7 @@ TEST(VertexArray, HoldsExactlyTheEntriesAskedFor)
     TRealPointArray Vertices(12);
     ASSERT_EQ(Vertices.size(), 12u);
     Vertices[11] = PolygonLibrary::RealPoint(0.1, 0.1);
-    const std::span<const TRealPoint> View = Vertices;
+    const std::span<const TRealPoint> View(Vertices);
     EXPECT_EQ(View.size(), 12u);
     EXPECT_EQ(View[11].x, 0.1);
 }
@@ -42,7 +43,7 @@ TEST(VertexArray, HandingOnMoreThan65537EntriesIsARangeError)
     const TRealPointArray Largest(65537);
     EXPECT_EQ(std::span<const TRealPoint>(Largest).size(), 65537u);
     const TRealPointArray TooLarge(65538);
-    EXPECT_TRUE(ThrowsWithMessage<RunTime::ERangeError>([&] { std::span<const TRealPoint> View = TooLarge; (void)View; },
+    EXPECT_TRUE(ThrowsWithMessage<RunTime::ERangeError>([&] { std::span<const TRealPoint> View(TooLarge); (void)View; },
                                                         "Range check error"));
 }
 
@@ -57,12 +58,22 @@ TEST(VertexArray, MovingHandsOverTheStorage)
     EXPECT_EQ(Source.size(), 0u);
 }
 
+// 2^31 entries of a megabyte each exceed any address space.
+using THugeEntry = std::array<char, 1 << 20>;
+
+// A compiler may drop an allocation whose storage nobody uses, and assume it succeeded; storing
+// the address where the program cannot see who reads it keeps the allocation real.
+THugeEntry* volatile EscapedStorage = nullptr;
+
 TEST(VertexArray, StorageThatCannotBeObtainedIsOutOfMemory)
 {
-    // 2^31 entries of a megabyte each exceed any address space.
-    using THugeEntry = std::array<char, 1 << 20>;
     EXPECT_TRUE(ThrowsWithMessage<RunTime::EOutOfMemory>(
-        [] { PolygonLibrary::TVertexArray<THugeEntry> Huge(std::numeric_limits<std::int32_t>::max()); }, "Out of memory"));
+        [] {
+            PolygonLibrary::TVertexArray<THugeEntry> Huge(std::numeric_limits<std::int32_t>::max());
+            EscapedStorage = Huge.data();
+        },
+        "Out of memory"));
+    EXPECT_EQ(EscapedStorage, nullptr);
 }
 
 long ResidentPages()
@@ -80,7 +91,15 @@ TEST(VertexArray, TwoGigabytesAreReservedWithoutBeingTouched)
 #endif
     const long Before = ResidentPages();
     // The largest list the circle can ask for: 134217727 entries of 16 bytes, 2^31 - 16 bytes.
-    TRealPointArray Vertices(134217727);
+    // Under a limit of the address space the reservation itself fails, with the run time's error.
+    std::optional<TRealPointArray> Reserved;
+    try {
+        Reserved.emplace(134217727);
+    } catch (const RunTime::EOutOfMemory& Error) {
+        EXPECT_STREQ(Error.what(), "Out of memory");
+        return;
+    }
+    TRealPointArray& Vertices = *Reserved;
     Vertices[0] = TRealPoint{1, 0};
     Vertices[65536] = TRealPoint{1, 0};
     EXPECT_TRUE(ThrowsWithMessage<RunTime::ERangeError>([&] { Vertices[65537] = TRealPoint{1, 0}; }, "Range check error"));

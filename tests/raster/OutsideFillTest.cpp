@@ -2,6 +2,7 @@
 #include "raster/Polyline.h"
 
 #include "tests/raster/ReferenceRaster.h"
+#include "tests/support/RandomPolygon.h"
 
 #include <gtest/gtest.h>
 
@@ -18,9 +19,9 @@ using PolygonLibrary::TPoint;
 ReferenceRaster::TGrid<std::uint8_t> ModelCells(std::int32_t Width, std::int32_t Height,
                                                 const std::vector<TPoint>& Points)
 {
-    Raster::TRegionRaster Raster(Width, Height);
-    Raster::DrawPolyline(Raster, Points);
-    Raster::FillOutside(Raster);
+    RasterArea::TRegionRaster Raster(Width, Height);
+    RasterArea::DrawPolyline(Raster, Points);
+    RasterArea::FillOutside(Raster);
     ReferenceRaster::TGrid<std::uint8_t> Cells(Width, Height, 1);
     for (std::int32_t Y = 0; Y < Height; ++Y)
         for (std::int32_t X = 0; X < Width; ++X) {
@@ -118,20 +119,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(OutsideRegion, MatchesABreadthFirstFillForRandomSelfCrossingOutlines)
 {
-    // Fixed linear congruential sequence; widths around the 64-cell word boundaries.
-    std::uint32_t State = 2024;
-    const auto Next = [&State](std::int32_t Low, std::int32_t High) {
-        State = State * 1664525u + 1013904223u;
-        return Low + static_cast<std::int32_t>((State >> 8) % static_cast<std::uint32_t>(High - Low + 1));
-    };
+    // Widths around the 64-cell word boundaries.
+    TRandomSequence Random(2024);
     const std::int32_t Widths[] = {1, 2, 63, 64, 65, 127, 128, 129, 191};
     for (int Case = 0; Case < 150; ++Case) {
         const std::int32_t Width = Widths[Case % 9];
-        const std::int32_t Height = Next(1, 90);
-        std::vector<TPoint> Points(static_cast<std::size_t>(Next(3, 14)));
-        for (TPoint& Point : Points)
-            Point = {Next(-10, Width + 10), Next(-10, Height + 10)};
-        Points.push_back(Points.front());
+        const std::int32_t Height = Random.Whole(1, 90);
+        const std::vector<TPoint> Points = RandomClosedPolygon(Random, 3, 14, [&] {
+            const std::int32_t X = Random.Whole(-10, Width + 10);
+            return TPoint{X, Random.Whole(-10, Height + 10)};
+        });
         ASSERT_EQ(ModelCells(Width, Height, Points).Cells, ReferenceCells(Width, Height, Points).Cells)
             << "case " << Case << ", " << Width << " x " << Height;
     }
@@ -144,13 +141,13 @@ TEST(OutsideRegion, NeverCrossesADiagonalOutline)
     for (const std::int32_t CentreX : {35, 64, 100}) {
         const std::int32_t CentreY = 35;
         const std::int32_t R = 30;
-        Raster::TRegionRaster Raster(200, 70);
-        Raster::DrawPolyline(Raster, std::vector<TPoint>{{CentreX, CentreY - R},
+        RasterArea::TRegionRaster Raster(200, 70);
+        RasterArea::DrawPolyline(Raster, std::vector<TPoint>{{CentreX, CentreY - R},
                                                          {CentreX + R, CentreY},
                                                          {CentreX, CentreY + R},
                                                          {CentreX - R, CentreY},
                                                          {CentreX, CentreY - R}});
-        Raster::FillOutside(Raster);
+        RasterArea::FillOutside(Raster);
         for (std::int32_t Y = 0; Y < 70; ++Y)
             for (std::int32_t X = 0; X < 200; ++X) {
                 const std::int32_t Distance = std::abs(X - CentreX) + std::abs(Y - CentreY);
@@ -166,14 +163,14 @@ TEST(Polyline, ClosedListClosesItsOutline)
     // leaves its own last point's cell out.
     const std::vector<TPoint> Closed{{3, 3}, {20, 5}, {12, 18}, {3, 3}};
     const std::vector<TPoint> Open{{3, 3}, {20, 5}, {12, 18}};
-    Raster::TRegionRaster ClosedRaster(24, 24);
-    Raster::TRegionRaster OpenRaster(24, 24);
-    Raster::DrawPolyline(ClosedRaster, Closed);
-    Raster::DrawPolyline(OpenRaster, Open);
+    RasterArea::TRegionRaster ClosedRaster(24, 24);
+    RasterArea::TRegionRaster OpenRaster(24, 24);
+    RasterArea::DrawPolyline(ClosedRaster, Closed);
+    RasterArea::DrawPolyline(OpenRaster, Open);
     for (const TPoint& Vertex : Closed)
         EXPECT_TRUE(ClosedRaster.IsOutline(Vertex.X, Vertex.Y)) << Vertex.X << ", " << Vertex.Y;
     EXPECT_FALSE(OpenRaster.IsOutline(12, 18));
-    Raster::FillOutside(ClosedRaster);
+    RasterArea::FillOutside(ClosedRaster);
     EXPECT_FALSE(ClosedRaster.IsOutside(12, 10));
     EXPECT_TRUE(ClosedRaster.IsOutside(23, 23));
 }

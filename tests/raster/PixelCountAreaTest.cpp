@@ -1,8 +1,10 @@
 #include "raster/PixelCountArea.h"
 
+#include "catalogue/ShapeCatalogue.h"
 #include "runtime/Errors.h"
 #include "runtime/Rounding.h"
 #include "tests/raster/ReferenceRaster.h"
+#include "tests/support/RandomPolygon.h"
 #include "tests/support/ThrowsWithMessage.h"
 
 #include <gtest/gtest.h>
@@ -161,7 +163,7 @@ double ByteRasterEstimate(std::int32_t Width, std::int32_t Height, double xMin, 
     const double yRange = yMax - yMin;
     PolygonLibrary::TPointArray Mapped;
     PolygonLibrary::ScaleRealPolygon(Polygon, Mapped, xMin, Width / xRange, yMin, Height / yRange);
-    const std::span<const PolygonLibrary::TPoint> Points = Mapped;
+    const std::span<const PolygonLibrary::TPoint> Points(Mapped);
     auto Cells = ReferenceRaster::OutlineGrid<std::uint8_t>(Width, Height, {Points.begin(), Points.end()}, 1, 0);
     ReferenceRaster::BorderFloodFill<std::uint8_t>(Cells, 0, 2);
     std::int32_t Counters[256] = {};
@@ -191,40 +193,26 @@ TEST_P(PixelCountAreaShapes, MatchesAByteRasterEitherWayRoundAndStaysNearTheExac
                 OutlineSteps(Case.Polygon, CellWidth, CellHeight) * CellWidth * CellHeight);
 }
 
-std::vector<TRealPoint> RegularPolygon(int N)
+// A built-in shape of the catalogue in its view window for the layout's 600 × 400 picture.
+template <typename TList>
+TShapeCase BuiltIn(const char* Name, const TList& List, const ShapeCatalogue::TViewWindow& Window)
 {
-    std::vector<TRealPoint> Points;
-    for (int i = 0; i <= N; ++i)
-        Points.push_back(RealPoint(std::cos(i * 2 * M_PI / N), std::sin(i * 2 * M_PI / N)));
-    return Points;
+    const std::span<const TRealPoint> Polygon(List);
+    return {Name, {Polygon.begin(), Polygon.end()}, Window.xMin, Window.xMax, Window.yMin, Window.yMax};
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Shapes, PixelCountAreaShapes,
     ::testing::Values(
-        TShapeCase{"ClockwiseTriangle",
-                   {RealPoint(8.1, 8.0), RealPoint(15.2, 290.1), RealPoint(440.7, 50.4), RealPoint(8.1, 8.0)}, 0,
-                   450, 0, 300},
-        TShapeCase{"ClockwiseOctagon",
-                   {RealPoint(25, 70), RealPoint(45, 90), RealPoint(65, 90), RealPoint(85, 70), RealPoint(85, 50),
-                    RealPoint(65, 30), RealPoint(45, 30), RealPoint(25, 50), RealPoint(25, 70)},
-                   0, 112.5, 25, 100},
-        TShapeCase{"CounterclockwiseFiftyGon", RegularPolygon(50), -1.575, 1.575, -1.05, 1.05},
-        TShapeCase{"CounterclockwiseNonConvex",
-                   {RealPoint(0.1, 0.1), RealPoint(0.2, 0.1), RealPoint(0.2, 0.2), RealPoint(0.4, 0.4),
-                    RealPoint(0.2, 0.6), RealPoint(0.3, 0.7), RealPoint(0.2, 0.8), RealPoint(0.6, 0.8),
-                    RealPoint(0.9, 0.1), RealPoint(0.9, 0.9), RealPoint(0.1, 0.9), RealPoint(0.1, 0.1)},
-                   -0.25, 1.25, 0, 1},
+        BuiltIn("ClockwiseTriangle", ShapeCatalogue::ScaleneTriangle, ShapeCatalogue::TriangleWindow(600, 400)),
+        BuiltIn("ClockwiseOctagon", ShapeCatalogue::ConvexOctagon, ShapeCatalogue::OctagonWindow(600, 400)),
+        BuiltIn("CounterclockwiseFiftyGon", ShapeCatalogue::BuildCircleApproximation(50),
+                ShapeCatalogue::CircleWindow(600, 400)),
+        BuiltIn("CounterclockwiseNonConvex", ShapeCatalogue::BuildNonConvexPolygon1(),
+                ShapeCatalogue::NonConvexPolygon1Window(600, 400)),
         // A window of 20 × 15 units on square cells: the cells are not square in world units.
-        TShapeCase{"CounterclockwiseNonConvexStretched",
-                   {RealPoint(0.625, 13.75), RealPoint(0.9375, 2.5), RealPoint(1.25, 0.9375), RealPoint(18.75, 0.625),
-                    RealPoint(12.5, 0.9375), RealPoint(1.5625, 2.5), RealPoint(1.25, 10.625), RealPoint(1.875, 8.75),
-                    RealPoint(6.25, 5.625), RealPoint(9.375, 2.5), RealPoint(11.25, 2.5), RealPoint(15.625, 1.875),
-                    RealPoint(18.75, 13.4375), RealPoint(9.375, 8.75), RealPoint(11.25, 3.125), RealPoint(5.0, 9.375),
-                    RealPoint(7.5, 9.375), RealPoint(7.8125, 6.875), RealPoint(9.375, 7.5), RealPoint(7.5, 10.625),
-                    RealPoint(6.875, 10.625), RealPoint(6.25, 12.5), RealPoint(4.375, 11.25), RealPoint(3.75, 13.75),
-                    RealPoint(0.625, 13.75)},
-                   0, 20, 0, 15}),
+        BuiltIn("CounterclockwiseNonConvexStretched", ShapeCatalogue::NonConvexPolygon2,
+                ShapeCatalogue::NonConvexPolygon2Window())),
     [](const auto& Info) { return Info.param.Name; });
 
 TEST(PixelCountAreaFigureEight, CountsBothLoopsWhereTheSignedAreaCancels)
@@ -239,21 +227,17 @@ TEST(PixelCountAreaFigureEight, CountsBothLoopsWhereTheSignedAreaCancels)
 
 TEST(PixelCountAreaAgainstByteRaster, GivesTheSameEstimateForRandomSelfCrossingPolygons)
 {
-    // Fixed linear congruential sequence; vertices may lie beyond the window on every side.
-    std::uint32_t State = 77;
-    const auto Next = [&State](double Low, double High) {
-        State = State * 1664525u + 1013904223u;
-        return Low + (High - Low) * static_cast<double>(State >> 8) / 16777216.0;
-    };
+    // Vertices may lie beyond the window on every side.
+    TRandomSequence Random(77);
     const std::int32_t Sizes[][2] = {{100, 70}, {64, 64}, {129, 33}, {1, 40}, {200, 3}};
     for (int Case = 0; Case < 100; ++Case) {
         const std::int32_t Width = Sizes[Case % 5][0];
         const std::int32_t Height = Sizes[Case % 5][1];
-        std::vector<TRealPoint> Polygon(static_cast<std::size_t>(Next(3, 12)));
-        for (TRealPoint& Vertex : Polygon)
-            Vertex = RealPoint(Next(-3.2, 6.5), Next(-1.5, 2.8));
-        Polygon.push_back(Polygon.front());
-        const double Fraction = Next(0, 1);
+        const std::vector<TRealPoint> Polygon = RandomClosedPolygon(Random, 3, 11, [&] {
+            const double x = Random.Real(-3.2, 6.5);
+            return RealPoint(x, Random.Real(-1.5, 2.8));
+        });
+        const double Fraction = Random.Real(0, 1);
         ASSERT_EQ(PixelCountArea(Width, Height, -1, 4, 0, 1.5, Polygon, Fraction),
                   ByteRasterEstimate(Width, Height, -1, 4, 0, 1.5, Polygon, Fraction))
             << "case " << Case;

@@ -1,6 +1,7 @@
 #include "raster/SegmentCells.h"
 
 #include "tests/raster/ReferenceRaster.h"
+#include "tests/support/RandomPolygon.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +24,7 @@ using ReferenceRaster::TCell;
 std::vector<TCell> WalkedCells(TPoint From, TPoint To, std::int32_t Width, std::int32_t Height)
 {
     std::vector<TCell> Cells;
-    Raster::ForEachSegmentCell(From, To, Width, Height,
+    RasterArea::ForEachSegmentCell(From, To, Width, Height,
                                [&Cells](std::int32_t X, std::int32_t Y) { Cells.push_back(TCell{X, Y}); });
     return Cells;
 }
@@ -117,15 +118,10 @@ TEST(ClippedSegments, FarSegmentsReachTheRaster)
 
 TEST(ClippedSegments, MatchTheReferenceForManySegmentsAroundTheRaster)
 {
-    // A fixed linear congruential sequence: the same segments on every run.
-    std::uint32_t State = 12345;
-    const auto Next = [&State](std::int32_t Low, std::int32_t High) {
-        State = State * 1664525u + 1013904223u;
-        return Low + static_cast<std::int32_t>((State >> 8) % static_cast<std::uint32_t>(High - Low + 1));
-    };
+    TRandomSequence Random(12345);
     for (int Case = 0; Case < 3000; ++Case) {
-        const TPoint From{Next(-80, 100), Next(-60, 80)};
-        const TPoint To{Next(-80, 100), Next(-60, 80)};
+        const TPoint From{Random.Whole(-80, 100), Random.Whole(-60, 80)};
+        const TPoint To{Random.Whole(-80, 100), Random.Whole(-60, 80)};
         ASSERT_EQ(WalkedCells(From, To, 37, 23), ReferenceRaster::SegmentCells(From, To, 37, 23))
             << "segment (" << From.X << ", " << From.Y << ") to (" << To.X << ", " << To.Y << ")";
     }
@@ -135,17 +131,12 @@ TEST(ClippedSegments, MatchTheReferenceForFarSegmentsThroughTheRaster)
 {
     // Each segment runs from a far point A through a cell P of the raster to 2P - A, ends up to
     // 2^31 away, so the clipped steps start far from the segment's start.
-    std::uint32_t State = 4242;
-    const auto Next = [&State](std::int64_t Low, std::int64_t High) {
-        State = State * 1664525u + 1013904223u;
-        const std::uint64_t Wide = (std::uint64_t{State} << 32) ^ (State * 2654435761u);
-        return Low + static_cast<std::int64_t>(Wide % static_cast<std::uint64_t>(High - Low + 1));
-    };
+    TRandomSequence Random(4242);
     for (int Case = 0; Case < 1000; ++Case) {
-        const std::int64_t Px = Next(0, 63);
-        const std::int64_t Py = Next(0, 47);
-        const std::int64_t Ax = Next(-1073741000, 1073741000);
-        const std::int64_t Ay = Case % 3 == 0 ? Py + Next(-5, 5) : Next(-1073741000, 1073741000);
+        const std::int64_t Px = Random.Wide(0, 63);
+        const std::int64_t Py = Random.Wide(0, 47);
+        const std::int64_t Ax = Random.Wide(-1073741000, 1073741000);
+        const std::int64_t Ay = Case % 3 == 0 ? Py + Random.Wide(-5, 5) : Random.Wide(-1073741000, 1073741000);
         const TPoint From{static_cast<std::int32_t>(Ax), static_cast<std::int32_t>(Ay)};
         const TPoint To{static_cast<std::int32_t>(2 * Px - Ax), static_cast<std::int32_t>(2 * Py - Ay)};
         ASSERT_EQ(WalkedCells(From, To, 64, 48), ReferenceRaster::SegmentCells(From, To, 64, 48))

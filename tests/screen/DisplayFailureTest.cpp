@@ -6,11 +6,11 @@
 
 #include "ErrorBoxSpy.h"
 #include "FormState.h"
+#include "catalogue/ShapeCatalogue.h"
 #include "geometry/PolygonLibrary.h"
 #include "runtime/Errors.h"
 #include "screen/FormPolygonQuorvel.h"
 #include "screen/Label.h"
-#include "screen/ShapeCatalogue.h"
 #include "screen/SpeedButton.h"
 #include "screen/SpinEdit.h"
 
@@ -19,7 +19,10 @@
 #include <QTest>
 
 #include <memory>
+#include <typeinfo>
 #include <vector>
+
+Q_DECLARE_METATYPE(const std::type_info*)
 
 class TDisplayFailureTest : public QObject {
     Q_OBJECT
@@ -110,12 +113,17 @@ private slots:
     {
         QTest::addColumn<int>("Entries");
         QTest::addColumn<QList<double>>("Window");
+        QTest::addColumn<const std::type_info*>("ErrorClass");
         QTest::addColumn<QString>("Message");
         const QList<double> Octagon{0, 112.5, 25, 100};
-        QTest::newRow("view window of no width") << 9 << QList<double>{5, 5, 25, 100} << "Floating point division by zero";
-        QTest::newRow("view window of no height") << 9 << QList<double>{0, 112.5, 25, 25} << "Floating point division by zero";
-        QTest::newRow("three entries") << 3 << Octagon << "PolygonCentroid:  Polygon is degenerate";
-        QTest::newRow("65538 entries, beyond a vertex list") << 65538 << Octagon << "Range check error";
+        QTest::newRow("view window of no width")
+            << 9 << QList<double>{5, 5, 25, 100} << &typeid(RunTime::EZeroDivide) << "Floating point division by zero";
+        QTest::newRow("view window of no height")
+            << 9 << QList<double>{0, 112.5, 25, 25} << &typeid(RunTime::EZeroDivide) << "Floating point division by zero";
+        QTest::newRow("three entries")
+            << 3 << Octagon << &typeid(PolygonLibrary::EPolygonError) << "PolygonCentroid:  Polygon is degenerate";
+        QTest::newRow("65538 entries, beyond a vertex list")
+            << 65538 << Octagon << &typeid(RunTime::ERangeError) << "Range check error";
     }
 
     // The octagon's corners, repeated up to the number of entries asked for.
@@ -123,6 +131,7 @@ private slots:
     {
         QFETCH(int, Entries);
         QFETCH(QList<double>, Window);
+        QFETCH(const std::type_info*, ErrorClass);
         QFETCH(QString, Message);
         std::vector<PolygonLibrary::TRealPoint> Polygon;
         for (int i = 0; i < Entries; ++i)
@@ -133,12 +142,7 @@ private slots:
             QFAIL("no error");
         } catch (const RunTime::Exception& Error) {
             QCOMPARE(QString::fromUtf8(Error.what()), Message);
-            if (Message.startsWith(QStringLiteral("Floating")))
-                QVERIFY(dynamic_cast<const RunTime::EZeroDivide*>(&Error) != nullptr);
-            else if (Message.startsWith(QStringLiteral("Range")))
-                QVERIFY(dynamic_cast<const RunTime::ERangeError*>(&Error) != nullptr);
-            else
-                QVERIFY(dynamic_cast<const PolygonLibrary::EPolygonError*>(&Error) != nullptr);
+            QVERIFY2(typeid(Error) == *ErrorClass, typeid(Error).name());
         }
         QCOMPARE(CaptureFormState(*Form), Before);
         QCOMPARE(QGuiApplication::overrideCursor(), nullptr);

@@ -4,6 +4,7 @@
 #include "QuorvelTestMain.h"
 
 #include "geometry/PolygonLibrary.h"
+#include "raster/PictureColours.h"
 #include "screen/FormPolygonQuorvel.h"
 #include "screen/Image.h"
 #include "screen/SpeedButton.h"
@@ -18,10 +19,10 @@
 
 namespace {
 
-constexpr QRgb Yellow = 0xffffff00;
-constexpr QRgb Red = 0xffff0000;
-constexpr QRgb White = 0xffffffff;
-constexpr QRgb Blue = 0xff0000ff;
+constexpr QRgb Yellow = RasterArea::clYellow;
+constexpr QRgb Red = RasterArea::clRed;
+constexpr QRgb White = RasterArea::clWhite;
+constexpr QRgb Blue = RasterArea::clBlue;
 
 using PolygonLibrary::TPoint;
 

@@ -1,6 +1,6 @@
 #include "ErrorBoxCloser.h"
 
-#include "app/Application.h"
+#include "screen/Application.h"
 
 #include <QTest>
 #include <QTimer>

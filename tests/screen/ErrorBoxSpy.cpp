@@ -1,6 +1,6 @@
 #include "ErrorBoxSpy.h"
 
-#include "app/Application.h"
+#include "screen/Application.h"
 
 TErrorBoxSpy::TErrorBoxSpy()
 {

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "ErrorBoxCloser.h"
-#include "app/Application.h"
+#include "screen/Application.h"
 
 #include <QLocale>
 #include <QTest>

@@ -5,10 +5,10 @@
 
 #include "ErrorBoxSpy.h"
 #include "FormState.h"
+#include "catalogue/ShapeCatalogue.h"
 #include "screen/FormPolygonQuorvel.h"
 #include "screen/Image.h"
 #include "screen/Label.h"
-#include "screen/ShapeCatalogue.h"
 #include "screen/SpeedButton.h"
 #include "screen/SpinEdit.h"
 
@@ -128,7 +128,7 @@ private slots:
         QTest::newRow("convex octagon") << "SpeedButtonOctagon" << 2800.0 << BandOf(ConvexOctagon, OctagonWindow(600, 400));
         QTest::newRow("first non-convex polygon")
             << "SpeedButtonNonConvexPolygon1" << 0.305
-            << BandOf(BuildNonConvexPolygon1(), NonConvexPolygon1Window(600, 400));
+            << BandOf(std::span<const PolygonLibrary::TRealPoint>(BuildNonConvexPolygon1()), NonConvexPolygon1Window(600, 400));
         QTest::newRow("second non-convex polygon")
             << "SpeedButtonNonConvexPolygon2" << 30525.0 / 256 << BandOf(NonConvexPolygon2, NonConvexPolygon2Window());
     }

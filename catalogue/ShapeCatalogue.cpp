@@ -1,8 +1,9 @@
-#include "screen/ShapeCatalogue.h"
+#include "catalogue/ShapeCatalogue.h"
 
 #include "runtime/FloatFaults.h"
 #include "runtime/Hypot.h"
 #include "runtime/IntegerMath.h"
+#include "runtime/SinCos.h"
 
 #include <cmath>
 #include <iterator>
@@ -33,12 +34,10 @@ namespace {
 // and only the sum is rounded to double. H = 0 raises the division fault here.
 double AspectWidth(std::int32_t W, std::int32_t WorldHeight, std::int32_t H)
 {
-    long double Product = RunTime::CheckedMul(W, WorldHeight);
-    long double PictureHeight = H;
-    const RunTime::TFloatFaultWatch Watch(Product, PictureHeight);
-    double Width = static_cast<double>(0.0L + Product / PictureHeight);
-    Watch.Raise(Width);
-    return Width;
+    const long double Product = RunTime::CheckedMul(W, WorldHeight);
+    return RunTime::Watched(
+        [](long double Product, long double PictureHeight) { return static_cast<double>(0.0L + Product / PictureHeight); },
+        Product, static_cast<long double>(H));
 }
 
 } // namespace
@@ -55,11 +54,9 @@ TViewWindow OctagonWindow(std::int32_t W, std::int32_t H)
 
 TViewWindow CircleWindow(std::int32_t W, std::int32_t H)
 {
-    long double PictureWidth = W;
-    long double PictureHeight = H;
-    const RunTime::TFloatFaultWatch Watch(PictureWidth, PictureHeight);
-    double Ratio = static_cast<double>(PictureWidth / PictureHeight);
-    Watch.Raise(Ratio);
+    const double Ratio = RunTime::Watched(
+        [](long double PictureWidth, long double PictureHeight) { return static_cast<double>(PictureWidth / PictureHeight); },
+        static_cast<long double>(W), static_cast<long double>(H));
     // The products are exact in extended precision and rounded once to double:
     // 1.5 × 1.05 lies halfway between two doubles and rounds to -1.5750000000000002.
     const double xMin = static_cast<double>(static_cast<long double>(Ratio) * -1.05);
@@ -69,11 +66,11 @@ TViewWindow CircleWindow(std::int32_t W, std::int32_t H)
 
 TViewWindow NonConvexPolygon1Window(std::int32_t W, std::int32_t H)
 {
-    long double PictureWidth = W;
-    long double PictureHeight = H;
-    const RunTime::TFloatFaultWatch Watch(PictureWidth, PictureHeight);
-    double xMax = static_cast<double>(PictureWidth / PictureHeight - 0.25L);
-    Watch.Raise(xMax);
+    const double xMax = RunTime::Watched(
+        [](long double PictureWidth, long double PictureHeight) {
+            return static_cast<double>(PictureWidth / PictureHeight - 0.25L);
+        },
+        static_cast<long double>(W), static_cast<long double>(H));
     return {-0.25, xMax, 0, 1};
 }
 
@@ -100,19 +97,26 @@ TRealPointArray BuildCircleApproximation(std::int32_t N)
     const std::int32_t Count = RunTime::CheckedAdd(N, 1);
     RunTime::CheckedMul(Count, static_cast<std::int32_t>(sizeof(TRealPoint)));
     TRealPointArray Polygon(Count);
+    if (N < 0)
+        return Polygon;
+    // The store of vertex 65537 would fail, and nothing before it can: fail now, with the storage
+    // obtained as before, rather than after computing the 65537 vertices that fit.
+    PolygonLibrary::CheckHigh(N);
 
-    // The extended value nearest 2π.
-    constexpr long double TwoPi = 6.28318530717958647703L;
-    for (std::int32_t i = 0; i <= N; ++i) {
-        // N = 0 gives 0 / 0 at the first vertex, which must fail even though it yields a quiet NaN.
-        long double Index = i;
-        long double Divisor = N;
-        const RunTime::TFloatFaultWatch Watch(Index, Divisor);
-        double Angle = static_cast<double>((Index * TwoPi) / Divisor);
-        Watch.Raise(Angle);
-        const long double ExtendedAngle = Angle;
-        Polygon[i] = RealPoint(static_cast<double>(std::cos(ExtendedAngle)), static_cast<double>(std::sin(ExtendedAngle)));
-    }
+    const RunTime::TExtended TwoPi = RunTime::TwoPi();
+    // Only N = 0 can fault, with 0 / 0 at vertex 0, so one watch serves the whole loop. Vertex N
+    // is vertex 0 then, and its NaN fails even where the arithmetic gives it quietly.
+    RunTime::Watched(
+        [&Polygon, &TwoPi, N](RunTime::TExtended Divisor) {
+            for (std::int32_t i = 0; i <= N; ++i) {
+                const double Angle = static_cast<double>((RunTime::TExtended(i) * TwoPi) / Divisor);
+                const RunTime::TSinCos Vertex = RunTime::SinCos(RunTime::TExtended(Angle));
+                Polygon[i] = RealPoint(static_cast<double>(Vertex.Cos), static_cast<double>(Vertex.Sin));
+            }
+            const TRealPoint& Last = Polygon[N];
+            return std::array<double, 2>{Last.x, Last.y};
+        },
+        RunTime::TExtended(N));
     return Polygon;
 }
 
@@ -121,14 +125,17 @@ double HeronArea(std::span<const TRealPoint, 4> Triangle)
     const auto Side = [](const TRealPoint& P, const TRealPoint& Q) {
         return static_cast<double>(RunTime::Hypot(static_cast<long double>(P.x) - Q.x, static_cast<long double>(P.y) - Q.y));
     };
-    const RunTime::TFloatFaultWatch Watch;
-    const double a = Side(Triangle[0], Triangle[1]);
-    const double b = Side(Triangle[1], Triangle[2]);
-    const double c = Side(Triangle[2], Triangle[3]);
-    const long double s = static_cast<double>((static_cast<long double>(a) + b + c) * 0.5L);
-    double Area = static_cast<double>(std::sqrt((s - a) * s * (s - b) * (s - c)));
-    Watch.Raise(Area);
-    return Area;
+    return RunTime::Watched(
+        [&Side](TRealPoint A, TRealPoint B, TRealPoint C, TRealPoint D) {
+            const double a = Side(A, B);
+            const double b = Side(B, C);
+            const double c = Side(C, D);
+            // s is a stored value, so it is rounded to double like a, b and c; the product under
+            // the root is one expression and is evaluated in extended precision from that double.
+            const long double s = static_cast<double>((static_cast<long double>(a) + b + c) * 0.5L);
+            return static_cast<double>(std::sqrt((s - a) * s * (s - b) * (s - c)));
+        },
+        Triangle[0], Triangle[1], Triangle[2], Triangle[3]);
 }
 
 } // namespace ShapeCatalogue

@@ -33,7 +33,8 @@ TViewWindow NonConvexPolygon2Window();
 PolygonLibrary::TRealPointArray BuildNonConvexPolygon1();
 
 // N + 1 vertices (i × 2π) / N on the unit circle, counterclockwise from (1, 0); the closing
-// vertex is computed like the others, so it repeats vertex 0 only to within rounding.
+// vertex is computed like the others, so it repeats vertex 0 only to within rounding. An N above
+// 65536 fails with the range error once its storage is obtained, before any vertex is computed.
 PolygonLibrary::TRealPointArray BuildCircleApproximation(std::int32_t N);
 
 double HeronArea(std::span<const TRealPoint, 4> Triangle);

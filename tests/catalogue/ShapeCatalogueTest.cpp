@@ -1,15 +1,22 @@
 // The shape catalogue without the window: the view windows' exact bounds for a 600 × 400
-// picture and their faults for a picture of no height, the N-gon's vertices and the order of
-// its overflow and range checks, and Heron's area against the shoelace area.
-#include "screen/ShapeCatalogue.h"
+// picture and their faults for a picture of no height, the N-gon's vertices against a
+// quadruple-precision reference, the order of its overflow, storage and range checks, and
+// Heron's area against the shoelace area.
+#include "catalogue/ShapeCatalogue.h"
 
 #include "geometry/PolygonLibrary.h"
 #include "runtime/Errors.h"
+#include "runtime/SinCos.h"
+#include "tests/support/QuadOracle.h"
 #include "tests/support/ThrowsWithMessage.h"
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 
 namespace {
 
@@ -51,7 +58,7 @@ TEST(ShapeCatalogueTest, PictureOfNoHeightFailsAtTheWindow)
 TEST(ShapeCatalogueTest, CircleStartsAtOneAndEndsWithinRoundingOfIt)
 {
     const PolygonLibrary::TRealPointArray Polygon = BuildCircleApproximation(50);
-    const std::span<const TRealPoint> Vertices = Polygon;
+    const std::span<const TRealPoint> Vertices (Polygon);
     ASSERT_EQ(Vertices.size(), 51u);
     EXPECT_EQ(Vertices[0].x, 1);
     EXPECT_EQ(Vertices[0].y, 0);
@@ -60,6 +67,26 @@ TEST(ShapeCatalogueTest, CircleStartsAtOneAndEndsWithinRoundingOfIt)
     EXPECT_EQ(Vertices[50].y, -2.4492935982947064e-16);
     for (const TRealPoint& Vertex : Vertices)
         EXPECT_NEAR(std::hypot(Vertex.x, Vertex.y), 1, 1e-15); // a few ulps of 1
+}
+
+TEST(ShapeCatalogueTest, CircleVerticesAreTheCosineAndSineOfTheirAngles)
+{
+    for (const std::int32_t N : {3, 4, 50, 999, 65536}) {
+        const PolygonLibrary::TRealPointArray Polygon = BuildCircleApproximation(N);
+        const std::span<const TRealPoint> Vertices(Polygon);
+        ASSERT_EQ(Vertices.size(), static_cast<std::size_t>(N) + 1);
+        for (std::int32_t i = 0; i <= N; ++i) {
+            const double Angle = static_cast<double>((RunTime::TExtended(i) * RunTime::TwoPi()) / RunTime::TExtended(N));
+            // A faithful extended value is within one extended ulp, and rounding it to double moves
+            // it by at most half a double ulp, 2^10 extended ulps.
+            EXPECT_LE(std::fabs(ErrorInExtendedUlps(TQuad(Vertices[i].x), QuadCos(TQuad(Angle)))), 1025)
+                << "N = " << N << ", i = " << i;
+            if (i != 0) {
+                EXPECT_LE(std::fabs(ErrorInExtendedUlps(TQuad(Vertices[i].y), QuadSin(TQuad(Angle)))), 1025)
+                    << "N = " << N << ", i = " << i;
+            }
+        }
+    }
 }
 
 TEST(ShapeCatalogueTest, LargestCircleHasOneVertexPerEdgePlusTheClosingOne)
@@ -79,10 +106,38 @@ TEST(ShapeCatalogueTest, CircleFailuresInTheOrderOfTheChecks)
     EXPECT_TRUE(ThrowsWithMessage<RunTime::EInvalidOp>([] { BuildCircleApproximation(0); },
                                                        "Invalid floating point operation"));
     EXPECT_TRUE(ThrowsWithMessage<RunTime::ERangeError>([] { BuildCircleApproximation(65537); }, "Range check error"));
+    // The largest N whose storage size fits: 2^31 - 16 bytes, reserved and left untouched.
+    EXPECT_TRUE(ThrowsWithMessage<RunTime::ERangeError>([] { BuildCircleApproximation(134217726); }, "Range check error"));
     // N + 1 = 2^27 vertices of 16 bytes is 2^31 bytes, one beyond the 32-bit range.
     EXPECT_TRUE(ThrowsWithMessage<RunTime::EIntOverflow>([] { BuildCircleApproximation(134217727); }, "Integer overflow"));
     EXPECT_TRUE(ThrowsWithMessage<RunTime::EIntOverflow>([] { BuildCircleApproximation(-134217730); }, "Integer overflow"));
     EXPECT_TRUE(ThrowsWithMessage<RunTime::EIntOverflow>([] { BuildCircleApproximation(2147483647); }, "Integer overflow"));
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+#define QUORVEL_ADDRESS_SANITIZER
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QUORVEL_ADDRESS_SANITIZER
+#endif
+#endif
+
+// In an address space of 1 GiB the 2 GiB list of N = 134217726 cannot be obtained.
+[[noreturn]] void BuildTheLargestCircleInOneGigabyte()
+{
+    const rlimit Limit{std::size_t{1} << 30, std::size_t{1} << 30};
+    setrlimit(RLIMIT_AS, &Limit);
+    const bool OutOfMemory =
+        ThrowsWithMessage<RunTime::EOutOfMemory>([] { BuildCircleApproximation(134217726); }, "Out of memory");
+    std::exit(OutOfMemory ? 0 : 1);
+}
+
+TEST(ShapeCatalogueDeathTest, CircleStorageIsObtainedBeforeItsRangeTest)
+{
+#if defined(QUORVEL_ADDRESS_SANITIZER)
+    GTEST_SKIP() << "the sanitizer's shadow memory needs more address space than the limit leaves";
+#endif
+    EXPECT_EXIT(BuildTheLargestCircleInOneGigabyte(), ::testing::ExitedWithCode(0), "");
 }
 
 TEST(ShapeCatalogueTest, HeronAgreesWithTheShoelaceArea)
@@ -107,7 +162,7 @@ TEST(ShapeCatalogueTest, ConstantTablesAreClosedAndRunAsDrawn)
     EXPECT_EQ(SignedArea(ConvexOctagon), -2800);
     EXPECT_EQ(SignedArea(NonConvexPolygon2), 30525.0 / 256);
     const PolygonLibrary::TRealPointArray First = BuildNonConvexPolygon1();
-    EXPECT_NEAR(SignedArea(First), 0.305, 1e-15); // the decimal coordinates are rounded to doubles
+    EXPECT_NEAR(SignedArea(std::span<const TRealPoint>(First)), 0.305, 1e-15); // the decimal coordinates are rounded to doubles
     for (std::span<const TRealPoint> Polygon : {std::span<const TRealPoint>(ScaleneTriangle),
                                                 std::span<const TRealPoint>(ConvexOctagon),
                                                 std::span<const TRealPoint>(NonConvexPolygon2),

@@ -1,4 +1,4 @@
-#include "app/Application.h"
+#include "screen/Application.h"
 
 #include <QFileInfo>
 #include <QPointer>

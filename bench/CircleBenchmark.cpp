@@ -1,0 +1,70 @@
+// The N-gon builder beside the bare loop of the same formula with glibc's cosl and sinl (no
+// checks, storage obtained once outside the timing), and the rejection of an N above 65536,
+// which obtains the storage and fails without computing a vertex.
+#include "bench/References.h"
+#include "geometry/PolygonLibrary.h"
+#include "runtime/Errors.h"
+#include "catalogue/ShapeCatalogue.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+using PolygonLibrary::TRealPoint;
+
+void BM_BareCircleLoop(benchmark::State& State)
+{
+    const auto N = static_cast<std::int32_t>(State.range(0));
+    std::vector<TRealPoint> Vertices(static_cast<std::size_t>(N) + 1);
+    // The extended value nearest 2π; the loop is glibc's x87 long double path on purpose.
+    const long double TwoPi = 6.28318530717958647703L;
+    for (auto _ : State) {
+        for (std::int32_t i = 0; i <= N; ++i) {
+            const double Angle = static_cast<double>((i * TwoPi) / N);
+            Vertices[i] = {static_cast<double>(std::cos(static_cast<long double>(Angle))),
+                           static_cast<double>(std::sin(static_cast<long double>(Angle)))};
+        }
+        benchmark::DoNotOptimize(Vertices.data());
+        benchmark::ClobberMemory();
+    }
+}
+
+void BM_BuildCircleApproximation(benchmark::State& State)
+{
+    const auto N = static_cast<std::int32_t>(State.range(0));
+    for (auto _ : State) {
+        PolygonLibrary::TRealPointArray Polygon = ShapeCatalogue::BuildCircleApproximation(N);
+        benchmark::DoNotOptimize(Polygon.data());
+    }
+}
+
+void BM_RejectCircle(benchmark::State& State)
+{
+    const auto N = static_cast<std::int32_t>(State.range(0));
+    for (auto _ : State) {
+        try {
+            ShapeCatalogue::BuildCircleApproximation(N);
+            State.SkipWithError("an N above 65536 was accepted");
+            break;
+        } catch (const RunTime::ERangeError&) {
+        }
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_BareCircleLoop)->Arg(65536)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Minimum);
+BENCHMARK(BM_BuildCircleApproximation)
+    ->Arg(3)
+    ->Arg(999)
+    ->Arg(4096)
+    ->Arg(65536)
+    ->Unit(benchmark::kMicrosecond)
+    ->ComputeStatistics("min", Minimum);
+BENCHMARK(BM_RejectCircle)->Arg(65537)->Arg(134217726)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Minimum);
+
+BENCHMARK_MAIN();

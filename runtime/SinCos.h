@@ -1,0 +1,23 @@
+// Sine and cosine in the extended type's own operations, so that every platform computes the same
+// bits: the angle is reduced by π/2 with a three-part constant, then short polynomials run on
+// [-π/4, π/4]. Both results lie within one unit in the last place of extended precision.
+#pragma once
+
+#include "runtime/Extended.h"
+
+namespace RunTime {
+
+struct TSinCos {
+    TExtended Sin;
+    TExtended Cos;
+};
+
+// The extended value nearest 2π: the N-gon's full turn and the end of SinCos's domain.
+TExtended TwoPi();
+
+// The domain is -TwoPi() ≤ x ≤ TwoPi(), which holds every angle of the N-gon. Outside it both
+// results are NaN: a number raises the invalid-operation fault and a NaN is passed on, so a
+// fault watch that tests the results reports either.
+TSinCos SinCos(TExtended x);
+
+} // namespace RunTime
