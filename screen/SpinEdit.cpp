@@ -32,18 +32,17 @@ void TSpinEdit::SetText(const QString& Text)
     lineEdit()->setText(Text);
 }
 
-void TSpinEdit::TypeOver(const QString& Text)
-{
-    ReplaceTyped(0, text().size(), Text);
-}
-
 void TSpinEdit::ReplaceTyped(qsizetype Start, qsizetype End, QStringView Typed)
 {
     const QString Old = text();
     Start = std::clamp<qsizetype>(Start, 0, Old.size());
     End = std::clamp<qsizetype>(End, Start, Old.size());
     const qsizetype Kept = Old.size() - (End - Start);
-    SetText(Old.left(Start) + TypeablePart(Typed, MaxLength - Kept) + Old.mid(End));
+    const QString Part = TypeablePart(Typed, MaxLength - Kept);
+    // Like a refused key, text of which nothing can be typed leaves the field as it is.
+    if (Part.isEmpty() && !Typed.isEmpty())
+        return;
+    SetText(Old.left(Start) + Part + Old.mid(End));
 }
 
 bool TSpinEdit::IsTypeable(QChar Character) const

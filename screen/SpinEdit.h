@@ -29,13 +29,10 @@ public:
     std::int32_t Value() const;
     void SetText(const QString& Text);
 
-    // Text as if typed over the whole field: what the character rule lets through, at most
-    // MaxLength characters; one Change when the result differs from the present text.
-    void TypeOver(const QString& Text);
-    // Text[Start, End) replaced by what the character rule takes of Typed, as an editor would.
+    // Text[Start, End) replaced by what the character rule takes of Typed, as if typed there:
+    // at most MaxLength characters in all, one Change when the text differs from before, and
+    // nothing when Typed has characters but none the rule takes.
     void ReplaceTyped(qsizetype Start, qsizetype End, QStringView Typed);
-    // The part of Typed that the character rule takes when Room characters are left.
-    QString TypeablePart(QStringView Typed, qsizetype Room) const;
 
     // A disabled field holding a whole number outside 3..999 would otherwise bring the failing
     // or clamped N back at the next circle click; it takes the nearer bound without a Change.
@@ -57,6 +54,8 @@ protected:
 
 private:
     bool IsTypeable(QChar Character) const;
+    // The part of Typed that the character rule takes when Room characters are left.
+    QString TypeablePart(QStringView Typed, qsizetype Room) const;
     bool CommitInputMethodText(QInputMethodEvent* Event);
     void SetCorrectedValue(std::int64_t Value);
 

@@ -151,19 +151,22 @@ private slots:
         QTest::addColumn<QVariant>("Argument");
         QTest::addColumn<QString>("Text");
         QTest::addColumn<QString>("Method1Area");
+        QTest::addColumn<int>("ChangeCount");
         using enum TFieldEdit;
         const QString Area7 = QStringLiteral("Area = 2.7364 units\u00b2");
-        QTest::newRow("value text 7") << "50" << SetValueText << QVariant("7") << "7" << Area7;
-        QTest::newRow("value text with letters keeps the digits") << "50" << SetValueText << QVariant("7 gon") << "7" << Area7;
+        QTest::newRow("value text 7") << "50" << SetValueText << QVariant("7") << "7" << Area7 << 1;
+        QTest::newRow("value text with letters keeps the digits") << "50" << SetValueText << QVariant("7 gon") << "7" << Area7 << 1;
         QTest::newRow("value text is cut at 200 characters")
-            << "50" << SetValueText << QVariant(QString(250, u'9')) << QString(200, u'9') << "Area = 1.2990 units\u00b2";
-        QTest::newRow("current value 12") << "50" << SetCurrentValue << QVariant(12) << "12" << "Area = 3.0000 units\u00b2";
-        QTest::newRow("current value 7.0 as a double") << "50" << SetCurrentValue << QVariant(7.0) << "7" << Area7;
+            << "50" << SetValueText << QVariant(QString(250, u'9')) << QString(200, u'9') << "Area = 1.2990 units\u00b2" << 1;
+        QTest::newRow("current value 12") << "50" << SetCurrentValue << QVariant(12) << "12" << "Area = 3.0000 units\u00b2" << 1;
+        QTest::newRow("current value 7.0 as a double") << "50" << SetCurrentValue << QVariant(7.0) << "7" << Area7 << 1;
         QTest::newRow("current value 5000 is not clamped")
-            << "50" << SetCurrentValue << QVariant(5000) << "5000" << "Area = 3.1416 units\u00b2";
-        QTest::newRow("replace text") << "50" << ReplaceText << QVariant("7x") << "7" << Area7;
-        QTest::newRow("insert text") << "5" << InsertText << QVariant("a7") << "57" << "Area = 3.1352 units\u00b2";
-        QTest::newRow("delete text") << "75" << DeleteText << QVariant() << "7" << Area7;
+            << "50" << SetCurrentValue << QVariant(5000) << "5000" << "Area = 3.1416 units\u00b2" << 1;
+        QTest::newRow("replace text") << "50" << ReplaceText << QVariant("7x") << "7" << Area7 << 1;
+        QTest::newRow("insert text") << "5" << InsertText << QVariant("a7") << "57" << "Area = 3.1352 units\u00b2" << 1;
+        QTest::newRow("value text of letters only changes nothing")
+            << "50" << SetValueText << QVariant("abc") << "50" << "Area = 3.1333 units\u00b2" << 0;
+        QTest::newRow("delete text") << "75" << DeleteText << QVariant() << "7" << Area7 << 1;
     }
 
     void fieldAccessibleTextAndValueActAsTyping()
@@ -173,6 +176,7 @@ private slots:
         QFETCH(QVariant, Argument);
         QFETCH(QString, Text);
         QFETCH(QString, Method1Area);
+        QFETCH(int, ChangeCount);
         QTest::mouseClick(Form->SpeedButtonCircle, Qt::LeftButton);
         Form->SpinEditN->SetText(Initial);
         QAccessibleInterface* Field = Accessible(Form->SpinEditN);
@@ -201,7 +205,7 @@ private slots:
         };
         Run();
         QCOMPARE(Form->SpinEditN->text(), Text);
-        QCOMPARE(Changes.count(), 1);
+        QCOMPARE(Changes.count(), ChangeCount);
         QCOMPARE(Form->LabelMethod1Area->text(), Method1Area);
         QCOMPARE(Field->text(QAccessible::Value), Text);
         QCOMPARE(Field->textInterface()->text(0, int(Text.size())), Text);
