@@ -1,7 +1,8 @@
-// PolygonCentroid against the same arithmetic written plainly without any checks, and the cost
-// per coordinate of ScaleRealPolygon.
+// PolygonCentroid against the same arithmetic written plainly without any checks, on the x87 unit
+// and in the software extended type, and the cost per coordinate of ScaleRealPolygon.
 #include "catalogue/ShapeCatalogue.h"
 #include "geometry/PolygonLibrary.h"
+#include "runtime/SoftExtended.h"
 
 #include <benchmark/benchmark.h>
 
@@ -22,7 +23,9 @@ std::vector<TRealPoint> RegularPolygon(std::int64_t N)
 }
 
 // The reference: the edge loop in extended precision with the same stores to double, no checks;
-// kept out of line like the routine it is compared with.
+// kept out of line like the routine it is compared with. On long double it is the x87 unit's
+// loop; on the software type it shows what the software arithmetic alone costs.
+template <typename TReal>
 [[gnu::noinline]] void PlainCentroid(std::span<const TRealPoint> Polygon, double& Area, TRealPoint& Centroid)
 {
     double A2 = 0, SX = 0, SY = 0;
@@ -30,13 +33,13 @@ std::vector<TRealPoint> RegularPolygon(std::int64_t N)
     for (std::ptrdiff_t i = 0; i < High; ++i) {
         const TRealPoint& P = Polygon[i];
         const TRealPoint& Q = Polygon[i + 1];
-        const double t = static_cast<double>(static_cast<long double>(P.x) * Q.y - static_cast<long double>(Q.x) * P.y);
-        A2 = static_cast<double>(A2 + static_cast<long double>(t));
-        SX = static_cast<double>(SX + (static_cast<long double>(Q.x) + P.x) * t);
-        SY = static_cast<double>(SY + (static_cast<long double>(Q.y) + P.y) * t);
+        const double t = static_cast<double>(static_cast<TReal>(P.x) * Q.y - static_cast<TReal>(Q.x) * P.y);
+        A2 = static_cast<double>(A2 + static_cast<TReal>(t));
+        SX = static_cast<double>(SX + (static_cast<TReal>(Q.x) + P.x) * t);
+        SY = static_cast<double>(SY + (static_cast<TReal>(Q.y) + P.y) * t);
     }
-    Area = static_cast<double>(0.5L * A2);
-    const long double Divisor = 3.0L * A2;
+    Area = static_cast<double>(TReal(0.5) * A2);
+    const TReal Divisor = TReal(3) * A2;
     Centroid = {static_cast<double>(SX / Divisor), static_cast<double>(SY / Divisor)};
 }
 
@@ -59,6 +62,7 @@ void BM_PolygonCentroid(benchmark::State& State)
     SetEdgeRate(State, Polygon.size() - 1);
 }
 
+template <typename TReal>
 void BM_PlainCentroidReference(benchmark::State& State)
 {
     const auto Polygon = RegularPolygon(State.range(0));
@@ -66,7 +70,7 @@ void BM_PlainCentroidReference(benchmark::State& State)
     TRealPoint Centroid;
     for (auto _ : State) {
         benchmark::DoNotOptimize(Polygon.data());
-        PlainCentroid(Polygon, Area, Centroid);
+        PlainCentroid<TReal>(Polygon, Area, Centroid);
         benchmark::DoNotOptimize(Area);
         benchmark::DoNotOptimize(Centroid);
     }
@@ -87,7 +91,8 @@ void BM_ScaleRealPolygon(benchmark::State& State)
 }
 
 BENCHMARK(BM_PolygonCentroid)->Arg(3)->Arg(50)->Arg(999)->Arg(65536);
-BENCHMARK(BM_PlainCentroidReference)->Arg(3)->Arg(50)->Arg(999)->Arg(65536);
+BENCHMARK_TEMPLATE(BM_PlainCentroidReference, long double)->Arg(3)->Arg(50)->Arg(999)->Arg(65536);
+BENCHMARK_TEMPLATE(BM_PlainCentroidReference, RunTime::TSoftExtended)->Arg(3)->Arg(50)->Arg(999)->Arg(65536);
 BENCHMARK(BM_ScaleRealPolygon)->Arg(65536);
 
 } // namespace

@@ -44,7 +44,7 @@ double AspectWidth(std::int32_t W, std::int32_t WorldHeight, std::int32_t H)
 // in extended precision, and the root of one extended product taken from the double s.
 double SideLength(const TRealPoint& P, const TRealPoint& Q)
 {
-    return static_cast<double>(RunTime::Hypot(static_cast<long double>(P.x) - Q.x, static_cast<long double>(P.y) - Q.y));
+    return static_cast<double>(RunTime::Hypot(RunTime::TExtended(P.x) - Q.x, RunTime::TExtended(P.y) - Q.y));
 }
 
 double HalfPerimeter(long double a, double b, double c)

@@ -15,3 +15,8 @@ if(QUORVEL_SANITIZE)
   target_sources(quorvel_build_flags INTERFACE
     $<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:${PROJECT_SOURCE_DIR}/cmake/SanitizerDefaults.cpp>)
 endif()
+
+# The software extended type in place of the x87 long double, which machines without it always use.
+if(QUORVEL_SOFT_EXTENDED)
+  target_compile_definitions(quorvel_build_flags INTERFACE QUORVEL_SOFT_EXTENDED)
+endif()

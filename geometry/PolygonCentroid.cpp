@@ -1,6 +1,7 @@
 #include "geometry/PolygonLibrary.h"
 
 #include "runtime/Errors.h"
+#include "runtime/Extended.h"
 
 #include <cmath>
 #include <iterator>
@@ -20,13 +21,13 @@ struct TMomentSums {
 template <typename TCheck>
 inline void AddEdge(TMomentSums& Sums, const TRealPoint& P, const TRealPoint& Q, TCheck Check)
 {
-    const double t = static_cast<double>(static_cast<long double>(P.x) * Q.y - static_cast<long double>(Q.x) * P.y);
+    const double t = static_cast<double>(RunTime::TExtended(P.x) * Q.y - RunTime::TExtended(Q.x) * P.y);
     Check(t);
-    Sums.A2 = static_cast<double>(Sums.A2 + static_cast<long double>(t));
+    Sums.A2 = static_cast<double>(Sums.A2 + RunTime::TExtended(t));
     Check(Sums.A2);
-    Sums.SX = static_cast<double>(Sums.SX + (static_cast<long double>(Q.x) + P.x) * t);
+    Sums.SX = static_cast<double>(Sums.SX + (RunTime::TExtended(Q.x) + P.x) * t);
     Check(Sums.SX);
-    Sums.SY = static_cast<double>(Sums.SY + (static_cast<long double>(Q.y) + P.y) * t);
+    Sums.SY = static_cast<double>(Sums.SY + (RunTime::TExtended(Q.y) + P.y) * t);
     Check(Sums.SY);
 }
 
@@ -65,13 +66,13 @@ void PolygonCentroid(std::span<const TRealPoint> Polygon, double& Area, TRealPoi
     if (!AllFinite(Sums))
         RaiseFirstFault(Polygon);
 
-    Area = static_cast<double>(0.5L * Sums.A2);
+    Area = static_cast<double>(RunTime::TExtended(0.5) * Sums.A2);
     if (Sums.A2 == 0)
         throw EPolygonError("PolygonCentroid:  Zero Area.");
 
     // Kept extended: rounding 3 × A2 to double would change the centroid's last digits. With
     // finite sums and a non-zero divisor a quotient leaves the double range only by overflow.
-    const long double Divisor = 3.0L * Sums.A2;
+    const RunTime::TExtended Divisor = RunTime::TExtended(3) * Sums.A2;
     const double X = static_cast<double>(Sums.SX / Divisor);
     if (!std::isfinite(X))
         throw RunTime::EOverflow();

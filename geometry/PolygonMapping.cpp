@@ -13,7 +13,7 @@ namespace {
 // straight to the integer.
 inline std::int32_t MapCoordinate(double Coordinate, double Origin, double Scale)
 {
-    return RunTime::RoundToInt32((static_cast<long double>(Coordinate) - Origin) * Scale);
+    return RunTime::RoundToInt32((RunTime::TExtended(Coordinate) - Origin) * Scale);
 }
 
 } // namespace

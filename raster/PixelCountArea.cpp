@@ -78,15 +78,15 @@ double PixelCountArea(std::int32_t Width, std::int32_t Height, double xMin, doub
     CheckedCount(OutsideCells);
 
     const std::int32_t Pixels =
-        RunTime::CheckedAdd(RunTime::RoundToInt32(static_cast<long double>(CountOf0) * Fraction), CountOf1);
+        RunTime::CheckedAdd(RunTime::RoundToInt32(RunTime::TExtended(CountOf0) * Fraction), CountOf1);
     const std::int32_t CellCount = RunTime::CheckedMul(Width, Height);
 
     // Only an infinite range makes the product invalid (∞ × 0), and an infinity's store cannot
     // overflow, so at most one step faults.
     return RunTime::Watched(
         [](double xRange, double yRange, std::int32_t Pixels, std::int32_t CellCount) {
-            return static_cast<double>((static_cast<long double>(xRange) * yRange) *
-                                       (static_cast<long double>(Pixels) / CellCount));
+            return static_cast<double>((RunTime::TExtended(xRange) * yRange) *
+                                       (RunTime::TExtended(Pixels) / CellCount));
         },
         xRange, yRange, Pixels, CellCount);
 }

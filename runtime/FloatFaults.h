@@ -5,11 +5,15 @@
 // pinned beside them, keep the computation between the clearing and the test.
 #pragma once
 
+#include "runtime/Extended.h"
+#include "runtime/SoftFaults.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 #include <utility>
 
 namespace RunTime {
@@ -27,11 +31,12 @@ enum class TQuietNaN { Fails, Passes };
 
 namespace FloatFaultFlags {
 
-// The invalid, zero-divide and overflow bits sit at the same places in the x87 status word
-// and in MXCSR; underflow, denormal and inexact are left alone.
-inline constexpr unsigned InvalidFlag = 0x01;
-inline constexpr unsigned ZeroDivideFlag = 0x04;
-inline constexpr unsigned OverflowFlag = 0x08;
+// The invalid, zero-divide and overflow bits sit at the same places in the x87 status word,
+// in MXCSR and in the software extended type's flags; underflow, denormal and inexact are left
+// alone.
+inline constexpr unsigned InvalidFlag = InvalidFault;
+inline constexpr unsigned ZeroDivideFlag = ZeroDivideFault;
+inline constexpr unsigned OverflowFlag = OverflowFault;
 inline constexpr unsigned FaultFlags = InvalidFlag | ZeroDivideFlag | OverflowFlag;
 
 #if defined(__x86_64__) || defined(__i386__)
@@ -40,6 +45,9 @@ inline constexpr unsigned FaultFlags = InvalidFlag | ZeroDivideFlag | OverflowFl
 // the flags is dear, so they are cleared only when a fault flag is set.
 inline void Clear() noexcept
 {
+#ifndef QUORVEL_X87_EXTENDED
+    ClearSoftFaults();
+#endif
     std::uint16_t Status;
     asm volatile("fnstsw %0" : "=am"(Status));
     if (Status & FaultFlags)
@@ -58,6 +66,9 @@ inline unsigned Pending() noexcept
     asm volatile("fnstsw %0" : "=am"(Status));
     std::uint32_t Control;
     asm volatile("stmxcsr %0" : "=m"(Control));
+#ifndef QUORVEL_X87_EXTENDED
+    Status |= static_cast<std::uint16_t>(PendingSoftFaults());
+#endif
     return (Status | Control) & FaultFlags;
 }
 
@@ -76,13 +87,16 @@ unsigned Pending() noexcept;
 template <typename T>
 bool HasNaN(const T& Value)
 {
-    return std::isnan(Value);
+    if constexpr (std::is_floating_point_v<T>)
+        return std::isnan(Value);
+    else
+        return Value.IsNan();
 }
 
 template <typename T, std::size_t N>
 bool HasNaN(const std::array<T, N>& Values)
 {
-    return std::any_of(Values.begin(), Values.end(), [](const T& Value) { return std::isnan(Value); });
+    return std::any_of(Values.begin(), Values.end(), [](const T& Value) { return HasNaN(Value); });
 }
 
 } // namespace FloatFaultFlags

@@ -1,20 +1,21 @@
 #include "runtime/Hypot.h"
 
-#include <cmath>
+#include "runtime/Sqrt.h"
+
 #include <utility>
 
 namespace RunTime {
 
-long double Hypot(long double X, long double Y)
+TExtended Hypot(TExtended X, TExtended Y)
 {
-    long double Larger = std::fabs(X);
-    long double Smaller = std::fabs(Y);
+    TExtended Larger = Abs(X);
+    TExtended Smaller = Abs(Y);
     if (Smaller > Larger)
         std::swap(Larger, Smaller);
     if (Smaller == 0)
         return Larger;
-    const long double Ratio = Smaller / Larger;
-    return Larger * std::sqrt(1 + Ratio * Ratio);
+    const TExtended Ratio = Smaller / Larger;
+    return Larger * Sqrt(1 + Ratio * Ratio);
 }
 
 } // namespace RunTime

@@ -2,8 +2,10 @@
 // magnitude, the platform's formula (the scaling keeps the squares from overflowing).
 #pragma once
 
+#include "runtime/Extended.h"
+
 namespace RunTime {
 
-long double Hypot(long double X, long double Y);
+TExtended Hypot(TExtended X, TExtended Y);
 
 } // namespace RunTime

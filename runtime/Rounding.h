@@ -3,28 +3,24 @@
 // rounded value, so -2147483648.5 gives -2147483648 while 2147483647.5 fails.
 #pragma once
 
-#include <cmath>
+#include "runtime/Extended.h"
+
 #include <cstdint>
 #include <limits>
 
 namespace RunTime {
 
-static_assert(std::numeric_limits<long double>::digits == 64,
-              "the arithmetic needs the x87 double-extended long double");
-
 [[noreturn]] void RaiseInvalidOp();
 
-inline std::int32_t RoundToInt32(long double Value)
+inline std::int32_t RoundToInt32(TExtended Value)
 {
     std::int64_t Rounded;
-#if defined(__x86_64__) || defined(__i386__)
+#ifdef QUORVEL_X87_EXTENDED
     // fistp rounds in the x87 default mode (nearest, ties to even) without a library call; out of
     // the 64-bit range or for a NaN it stores INT64_MIN, which the range test below rejects.
     asm("fistpll %0" : "=m"(Rounded) : "t"(Value) : "st");
 #else
-    if (!(std::fabs(Value) < 0x1p62L))
-        RaiseInvalidOp();
-    Rounded = std::llrint(Value);
+    Rounded = Value.RoundToInt64();
 #endif
     if (Rounded < std::numeric_limits<std::int32_t>::min() || Rounded > std::numeric_limits<std::int32_t>::max())
         RaiseInvalidOp();

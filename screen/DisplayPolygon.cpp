@@ -59,8 +59,9 @@ void TFormPolygonQuorvel::DisplayPolygon(std::span<const TRealPoint> Polygon, do
                                          double yMax, std::int32_t Decimals)
 {
     const TBusyCursor BusyCursor;
-    const std::int32_t W = ImageArea->width();
-    const std::int32_t H = ImageArea->height();
+    const QSize PictureSize = ImageArea->PictureSize();
+    const std::int32_t W = PictureSize.width();
+    const std::int32_t H = PictureSize.height();
     QImage Picture = CreatePicture(W, H);
     const TScales Scales = PictureScales(W, H, xMin, xMax, yMin, yMax);
 

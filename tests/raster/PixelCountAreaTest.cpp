@@ -170,9 +170,9 @@ double ByteRasterEstimate(std::int32_t Width, std::int32_t Height, double xMin, 
     std::int32_t Counters[256] = {};
     for (const std::uint8_t Cell : Cells.Cells)
         ++Counters[Cell];
-    const std::int32_t Pixels = RunTime::RoundToInt32(static_cast<long double>(Counters[0]) * Fraction) + Counters[1];
-    return static_cast<double>((static_cast<long double>(xRange) * yRange) *
-                               (static_cast<long double>(Pixels) / (Width * Height)));
+    const std::int32_t Pixels = RunTime::RoundToInt32(RunTime::TExtended(Counters[0]) * Fraction) + Counters[1];
+    return static_cast<double>((RunTime::TExtended(xRange) * yRange) *
+                               (RunTime::TExtended(Pixels) / (Width * Height)));
 }
 
 class PixelCountAreaShapes : public ::testing::TestWithParam<TShapeCase> {};

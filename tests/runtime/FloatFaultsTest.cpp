@@ -1,6 +1,7 @@
 #include "runtime/FloatFaults.h"
 
 #include "runtime/Errors.h"
+#include "runtime/Extended.h"
 #include "tests/support/ThrowsWithMessage.h"
 
 #include <array>
@@ -24,8 +25,8 @@ TEST(FloatFaultWatch, OverflowOnStoreToDoubleRaisesOverflow)
 {
     EXPECT_TRUE(ThrowsWithMessage<RunTime::EOverflow>(
         [] {
-            RunTime::Watched([](long double Value) { return static_cast<double>(Value * 2); },
-                             static_cast<long double>(Big));
+            RunTime::Watched([](RunTime::TExtended Value) { return static_cast<double>(Value * 2); },
+                             RunTime::TExtended(Big));
         },
         "Floating point overflow"));
 }
@@ -41,8 +42,8 @@ TEST(FloatFaultWatch, ZeroByZeroRaisesInvalidOp)
 {
     EXPECT_TRUE(ThrowsWithMessage<RunTime::EInvalidOp>(
         [] {
-            RunTime::Watched([](long double Numerator, double Denominator) { return static_cast<double>(Numerator / Denominator); },
-                             static_cast<long double>(Zero), Zero);
+            RunTime::Watched([](RunTime::TExtended Numerator, double Denominator) { return static_cast<double>(Numerator / Denominator); },
+                             RunTime::TExtended(Zero), Zero);
         },
         "Invalid floating point operation"));
 }

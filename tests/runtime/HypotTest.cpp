@@ -2,23 +2,26 @@
 
 #include "runtime/Errors.h"
 #include "runtime/FloatFaults.h"
+#include "runtime/Sqrt.h"
 #include "tests/support/ThrowsWithMessage.h"
 
 #include <gtest/gtest.h>
 
-#include <cfloat>
-#include <cmath>
+#include <cstdint>
 #include <limits>
 #include <ostream>
 #include <utility>
 
 namespace {
 
-constexpr long double Infinity = std::numeric_limits<long double>::infinity();
+using RunTime::ExtendedFromParts;
+using RunTime::TExtended;
+
+const TExtended Infinity = std::numeric_limits<double>::infinity();
 
 struct THypotCase {
     const char* Name;
-    long double X, Y, Expected;
+    TExtended X, Y, Expected;
 };
 
 class HypotRows : public ::testing::TestWithParam<THypotCase> {};
@@ -34,9 +37,10 @@ TEST_P(HypotRows, IsExactWhereTheLengthIs)
 INSTANTIATE_TEST_SUITE_P(
     Rows, HypotRows,
     ::testing::Values(THypotCase{"ThreeFourFive", 3, 4, 5}, THypotCase{"ZeroVector", 0, 0, 0},
-                      THypotCase{"OneAxisOnly", -7.25L, 0, 7.25L},
+                      THypotCase{"OneAxisOnly", -7.25, 0, 7.25},
                       // The squares would overflow even the extended range; the scaled form does not.
-                      THypotCase{"ScaledPastTheSquareRange", 3e4000L, 4e4000L, 5e4000L},
+                      THypotCase{"ScaledPastTheSquareRange", ExtendedFromParts(3, 13000), ExtendedFromParts(4, 13000),
+                                 ExtendedFromParts(5, 13000)},
                       // ∞ × √(1 + 0²): no fault.
                       THypotCase{"InfiniteBesideFinite", Infinity, 3, Infinity}),
     [](const auto& Info) { return Info.param.Name; });
@@ -46,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
 // an invalid operation only NaNs follow, and only the last product can overflow.
 struct THypotFaultCase {
     const char* Name;
-    long double X, Y;
+    TExtended X, Y;
     const std::type_info* ErrorClass;
     const char* Message;
     friend void PrintTo(const THypotFaultCase& Case, std::ostream* Out) { *Out << Case.Name; }
@@ -57,31 +61,37 @@ class HypotFaults : public ::testing::TestWithParam<THypotFaultCase> {};
 TEST_P(HypotFaults, RaiseTheErrorOfTheFaultingStep)
 {
     const THypotFaultCase& Case = GetParam();
-    for (const std::pair<long double, long double>& Arguments : {std::pair{Case.X, Case.Y}, std::pair{Case.Y, Case.X}})
+    for (const std::pair<TExtended, TExtended>& Arguments : {std::pair{Case.X, Case.Y}, std::pair{Case.Y, Case.X}})
         EXPECT_TRUE(ThrowsWithMessage(
             [&] { RunTime::Watched(RunTime::Hypot, Arguments.first, Arguments.second); },
             *Case.ErrorClass, Case.Message));
 }
 
+// The largest extended value, (2^64 - 1) × 2^16320.
+const TExtended LargestExtended = ExtendedFromParts(~std::uint64_t{0}, 16320);
+
 INSTANTIATE_TEST_SUITE_P(
     Rows, HypotFaults,
     ::testing::Values(THypotFaultCase{"InfiniteOverInfinite", Infinity, -Infinity, &typeid(RunTime::EInvalidOp),
                                       "Invalid floating point operation"},
-                      THypotFaultCase{"NaNBesideTheLargest", std::numeric_limits<long double>::quiet_NaN(), LDBL_MAX,
-                                      &typeid(RunTime::EInvalidOp), "Invalid floating point operation"},
-                      THypotFaultCase{"LengthBeyondTheExtendedRange", LDBL_MAX, LDBL_MAX, &typeid(RunTime::EOverflow),
-                                      "Floating point overflow"}),
+                      THypotFaultCase{"NaNBesideTheLargest", std::numeric_limits<double>::quiet_NaN(),
+                                      LargestExtended, &typeid(RunTime::EInvalidOp),
+                                      "Invalid floating point operation"},
+                      THypotFaultCase{"LengthBeyondTheExtendedRange", LargestExtended, LargestExtended,
+                                      &typeid(RunTime::EOverflow), "Floating point overflow"}),
     [](const auto& Info) { return Info.param.Name; });
 
-TEST(Hypot, AgreesWithTheLibraryToTheLastBitsOfTheExtendedFormat)
+TEST(Hypot, AgreesWithTheUnscaledFormulaToTheLastBitsOfTheExtendedFormat)
 {
-    // The triangle's sides: both forms are within an ulp or two of the true length, so they agree
-    // to 2^-61 relative.
-    const long double Sides[][2] = {{8.1 - 15.2, 8.0 - 290.1}, {15.2 - 440.7, 290.1 - 50.4}, {440.7 - 8.1, 50.4 - 8.0}};
+    // The triangle's sides, whose squares are far from overflow: √(x² + y²) and the scaled form are
+    // each within an ulp or two of the true length, so they agree to 2^-61 relative.
+    const double Sides[][2] = {{8.1 - 15.2, 8.0 - 290.1}, {15.2 - 440.7, 290.1 - 50.4}, {440.7 - 8.1, 50.4 - 8.0}};
     for (const auto& Side : Sides) {
-        const long double Reference = std::hypot(Side[0], Side[1]);
-        const long double Difference = std::fabs(RunTime::Hypot(Side[0], Side[1]) - Reference);
-        EXPECT_LE(Difference, Reference * 0x1p-61L) << static_cast<double>(Reference);
+        const TExtended X = Side[0];
+        const TExtended Y = Side[1];
+        const TExtended Reference = RunTime::Sqrt(X * X + Y * Y);
+        const TExtended Difference = RunTime::Abs(RunTime::Hypot(X, Y) - Reference);
+        EXPECT_TRUE(Difference <= Reference * ExtendedFromParts(1, -61)) << static_cast<double>(Reference);
     }
 }
 

@@ -5,11 +5,14 @@
 
 #include <limits>
 
+using RunTime::ExtendedFromParts;
+using RunTime::TExtended;
+
 namespace {
 
 struct TRoundCase {
     const char* Name;
-    long double Value;
+    TExtended Value;
     std::int32_t Expected;
 };
 
@@ -22,29 +25,29 @@ TEST_P(RoundToInt32Rows, RoundsToNearestWithTiesToEven)
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, RoundToInt32Rows,
-    ::testing::Values(TRoundCase{"HalfToZero", 0.5L, 0}, TRoundCase{"OneAndHalfToTwo", 1.5L, 2},
-                      TRoundCase{"TwoAndHalfToTwo", 2.5L, 2}, TRoundCase{"ThreeAndHalfToFour", 3.5L, 4},
-                      TRoundCase{"MinusHalfToZero", -0.5L, 0}, TRoundCase{"MinusOneAndHalfToMinusTwo", -1.5L, -2},
-                      TRoundCase{"MinusTwoAndHalfToMinusTwo", -2.5L, -2},
-                      TRoundCase{"JustAboveHalfRoundsUp", 0.5L + 0x1p-60L, 1},
-                      TRoundCase{"JustBelowMaxHalf", 2147483647.25L, 2147483647},
-                      TRoundCase{"MinMinusHalfRoundsToEvenMin", -2147483648.5L, std::numeric_limits<std::int32_t>::min()}),
+    ::testing::Values(TRoundCase{"HalfToZero", 0.5, 0}, TRoundCase{"OneAndHalfToTwo", 1.5, 2},
+                      TRoundCase{"TwoAndHalfToTwo", 2.5, 2}, TRoundCase{"ThreeAndHalfToFour", 3.5, 4},
+                      TRoundCase{"MinusHalfToZero", -0.5, 0}, TRoundCase{"MinusOneAndHalfToMinusTwo", -1.5, -2},
+                      TRoundCase{"MinusTwoAndHalfToMinusTwo", -2.5, -2},
+                      TRoundCase{"JustAboveHalfRoundsUp", ExtendedFromParts((std::uint64_t{1} << 59) + 1, -60), 1},
+                      TRoundCase{"JustBelowMaxHalf", 2147483647.25, 2147483647},
+                      TRoundCase{"MinMinusHalfRoundsToEvenMin", -2147483648.5, std::numeric_limits<std::int32_t>::min()}),
     [](const auto& Info) { return Info.param.Name; });
 
-class RoundToInt32Invalid : public ::testing::TestWithParam<long double> {};
+class RoundToInt32Invalid : public ::testing::TestWithParam<TExtended> {};
 
 TEST_P(RoundToInt32Invalid, RaisesInvalidOp)
 {
-    const long double Value = GetParam();
+    const TExtended Value = GetParam();
     EXPECT_TRUE(ThrowsWithMessage<RunTime::EInvalidOp>([=] { RunTime::RoundToInt32(Value); },
                                                        "Invalid floating point operation"));
 }
 
 // The range is judged on the rounded value: 2147483647.5 rounds to the even 2^31.
 INSTANTIATE_TEST_SUITE_P(Rows, RoundToInt32Invalid,
-                         ::testing::Values(2147483647.5L, -2147483649.0L, -2147483648.5L - 0x1p-30L, 3.0e9L,
-                                           1.0e30L, -1.0e30L, std::numeric_limits<long double>::infinity(),
-                                           std::numeric_limits<long double>::quiet_NaN(),
-                                           -9223372036854775808.0L));
+                         ::testing::Values(TExtended(2147483647.5), -2147483649.0, -ExtendedFromParts((std::uint64_t{1} << 61) + (1 << 29) + 1, -30), 3.0e9,
+                                           1.0e30, -1.0e30, std::numeric_limits<double>::infinity(),
+                                           std::numeric_limits<double>::quiet_NaN(),
+                                           -9223372036854775808.0));
 
 } // namespace

@@ -1,0 +1,376 @@
+// IEEE 754 double-extended arithmetic in software, bit for bit as the x87 unit computes it in its
+// default mode (64-bit precision, nearest with ties to even, every exception masked), for the
+// machines whose long double is another format. The encoding is the x87 one: a sign bit and a
+// 15-bit biased exponent above a 64-bit significand with an explicit integer bit. Only canonical
+// encodings are ever produced, so normal operands are recognised from the exponent alone and take
+// a short path; zeros, subnormals, infinities and NaNs take the general one. Faults go to the
+// sticky flags of SoftFaults.h where the x87 unit would set its own.
+#pragma once
+
+#include "runtime/SoftFaults.h"
+
+#include <bit>
+#include <concepts>
+#include <cstdint>
+#include <type_traits>
+
+namespace RunTime {
+
+namespace SoftExtendedKernel {
+
+// The GNU 128-bit integer, to which every target of g++ and clang lowers a 64 × 64-bit product.
+__extension__ typedef unsigned __int128 TWide;
+
+inline constexpr int ExponentBias = 16383;
+inline constexpr int MinNormalExponent = 1 - ExponentBias;
+inline constexpr int MaxExponent = ExponentBias;
+inline constexpr std::uint16_t ExponentMask = 0x7FFF;
+inline constexpr std::uint16_t SignBit = 0x8000;
+inline constexpr std::uint64_t IntegerBit = std::uint64_t{1} << 63;
+inline constexpr std::uint64_t QuietBit = std::uint64_t{1} << 62;
+inline constexpr std::uint64_t Half = std::uint64_t{1} << 63;
+
+// A finite non-zero value as Significand × 2^(Exponent − 63), the significand normalised even for
+// a subnormal, so that the exponent may lie below the format's range.
+struct TUnpacked {
+    bool Negative;
+    int Exponent;
+    std::uint64_t Significand;
+};
+
+inline int LeadingZeros(TWide Value)
+{
+    const auto High = static_cast<std::uint64_t>(Value >> 64);
+    return High != 0 ? std::countl_zero(High) : 64 + std::countl_zero(static_cast<std::uint64_t>(Value));
+}
+
+// Value ÷ 2^Shift with every bit shifted out ORed into the lowest bit, which keeps exactly the
+// information rounding needs: whether anything below the kept bits was non-zero.
+inline TWide ShiftRightSticky(TWide Value, int Shift)
+{
+    if (Shift <= 0)
+        return Value;
+    if (Shift >= 128)
+        return Value != 0;
+    return (Value >> Shift) | ((Value << (128 - Shift)) != 0);
+}
+
+// The upper 64 bits of Value rounded to nearest, ties to even, on the lower 64. The result can be
+// 2^64, which wraps to 0; the callers that can reach it test for that. Low + Half − 1 + (High & 1)
+// carries exactly when Low lies above the half or on it with High odd; no branch to mispredict.
+inline std::uint64_t RoundedHigh(TWide Value)
+{
+    const auto High = static_cast<std::uint64_t>(Value >> 64);
+    const auto Low = static_cast<std::uint64_t>(Value);
+    std::uint64_t Ignored;
+    const bool RoundUp = __builtin_add_overflow(Low, Half - 1 + (High & 1), &Ignored);
+    return High + RoundUp;
+}
+
+// ShiftRightSticky for a shift below 128, without branches.
+inline TWide ShiftRightStickyBelow128(TWide Value, int Shift)
+{
+    return (Value >> Shift) | ((Value & ((TWide{1} << Shift) - 1)) != 0);
+}
+
+inline constexpr std::uint64_t DoubleInfinity = 0x7FF0000000000000;
+
+// The bits of |Significand × 2^(Exponent − 63)| as a double of that exponent. Adding the rounded
+// significand with its integer bit to the exponent field less one lets a rounding carry step the
+// exponent, up to the infinity's field.
+inline std::uint64_t NormalDoubleMagnitude(int Exponent, std::uint64_t Significand)
+{
+    return (static_cast<std::uint64_t>(Exponent + 1022) << 52) + RoundedHigh(TWide{Significand} << 53);
+}
+
+} // namespace SoftExtendedKernel
+
+class TSoftExtended {
+public:
+    constexpr TSoftExtended() = default;
+    TSoftExtended(double Value);
+
+    // Every integer type converts exactly: 64 significand bits hold any 64-bit integer.
+    template <std::integral T>
+        requires(!std::same_as<T, bool>)
+    TSoftExtended(T Value)
+    {
+        if constexpr (std::is_signed_v<T>) {
+            const auto Magnitude = Value < 0 ? 0 - static_cast<std::uint64_t>(Value) : static_cast<std::uint64_t>(Value);
+            *this = FromMagnitude(Value < 0, Magnitude);
+        } else {
+            *this = FromMagnitude(false, Value);
+        }
+    }
+
+    // long double is another format on most machines; a value of it would pass through double
+    // and lose bits unnoticed.
+    TSoftExtended(long double) = delete;
+
+    explicit operator double() const;
+
+    // Significand × 2^Exponent, rounded once if it lies outside the format.
+    static TSoftExtended FromParts(std::uint64_t Significand, int Exponent);
+    // The raw x87 encoding; every operation expects a canonical one (the integer bit set exactly
+    // when the exponent field is not 0).
+    static constexpr TSoftExtended FromBits(std::uint16_t SignExponent, std::uint64_t Significand)
+    {
+        TSoftExtended Result;
+        Result.FSignExponent = SignExponent;
+        Result.FSignificand = Significand;
+        return Result;
+    }
+    constexpr std::uint16_t SignExponentBits() const { return FSignExponent; }
+    constexpr std::uint64_t SignificandBits() const { return FSignificand; }
+
+    constexpr bool IsNan() const
+    {
+        return (FSignExponent & SoftExtendedKernel::ExponentMask) == SoftExtendedKernel::ExponentMask &&
+               FSignificand != SoftExtendedKernel::IntegerBit;
+    }
+
+    // Like the x87 unit's integer store: nearest with ties to even, and for a NaN or a value outside
+    // the 64-bit range the integer indefinite INT64_MIN with an invalid operation.
+    std::int64_t RoundToInt64() const
+    {
+        using namespace SoftExtendedKernel;
+        const int Exponent = ExponentField() - ExponentBias;
+        // From 1/2 to below 2^63 the shifted-out bits are all zeros below the low word.
+        if (IsNormal() && Exponent >= -1 && Exponent < 63) [[likely]] {
+            const std::uint64_t Magnitude = RoundedHigh((TWide{FSignificand} << 64) >> (63 - Exponent));
+            if (Magnitude < IntegerBit) [[likely]]
+                return static_cast<std::int64_t>(IsNegative() ? 0 - Magnitude : Magnitude);
+        }
+        return RoundToInt64Special();
+    }
+
+    friend TSoftExtended operator+(TSoftExtended A, TSoftExtended B) { return AddSigned(A, B, B.IsNegative()); }
+    friend TSoftExtended operator-(TSoftExtended A, TSoftExtended B) { return AddSigned(A, B, !B.IsNegative()); }
+    friend TSoftExtended operator*(TSoftExtended A, TSoftExtended B);
+    friend TSoftExtended operator/(TSoftExtended A, TSoftExtended B);
+    friend constexpr TSoftExtended operator-(TSoftExtended A)
+    {
+        A.FSignExponent ^= SoftExtendedKernel::SignBit;
+        return A;
+    }
+    TSoftExtended& operator+=(TSoftExtended B) { return *this = *this + B; }
+    TSoftExtended& operator-=(TSoftExtended B) { return *this = *this - B; }
+    TSoftExtended& operator*=(TSoftExtended B) { return *this = *this * B; }
+    TSoftExtended& operator/=(TSoftExtended B) { return *this = *this / B; }
+
+    // == and != are quiet comparisons (fucomi): only a signalling NaN is an invalid operation. The
+    // ordered ones are what g++ emits for long double (fcomi): any NaN is an invalid operation.
+    friend bool operator==(TSoftExtended A, TSoftExtended B) { return Compare(A, B, false) == TOrder::Equal; }
+    friend bool operator<(TSoftExtended A, TSoftExtended B) { return Compare(A, B, true) == TOrder::Less; }
+    friend bool operator>(TSoftExtended A, TSoftExtended B) { return Compare(B, A, true) == TOrder::Less; }
+    friend bool operator<=(TSoftExtended A, TSoftExtended B)
+    {
+        const TOrder Order = Compare(A, B, true);
+        return Order == TOrder::Less || Order == TOrder::Equal;
+    }
+    friend bool operator>=(TSoftExtended A, TSoftExtended B) { return B <= A; }
+
+    friend TSoftExtended Sqrt(TSoftExtended A);
+
+private:
+    enum class TOrder { Less, Equal, Greater, Unordered };
+
+    constexpr std::uint16_t ExponentField() const { return FSignExponent & SoftExtendedKernel::ExponentMask; }
+    constexpr bool IsNegative() const { return (FSignExponent & SoftExtendedKernel::SignBit) != 0; }
+    // An exponent field from 1 to 0x7FFE: a normal number, whose integer bit is set.
+    constexpr bool IsNormal() const
+    {
+        return static_cast<std::uint16_t>(ExponentField() - 1) < SoftExtendedKernel::ExponentMask - 1;
+    }
+    constexpr bool IsZero() const { return ExponentField() == 0 && FSignificand == 0; }
+    constexpr bool IsInfinite() const
+    {
+        return ExponentField() == SoftExtendedKernel::ExponentMask && FSignificand == SoftExtendedKernel::IntegerBit;
+    }
+    constexpr bool IsSignalling() const { return IsNan() && (FSignificand & SoftExtendedKernel::QuietBit) == 0; }
+
+    static constexpr TSoftExtended Zero(bool Negative) { return FromBits(Negative ? SoftExtendedKernel::SignBit : 0, 0); }
+    static constexpr TSoftExtended Infinity(bool Negative)
+    {
+        return FromBits(static_cast<std::uint16_t>((Negative ? SoftExtendedKernel::SignBit : 0) | SoftExtendedKernel::ExponentMask),
+                        SoftExtendedKernel::IntegerBit);
+    }
+
+    SoftExtendedKernel::TUnpacked UnpackNormal() const
+    {
+        return {IsNegative(), ExponentField() - SoftExtendedKernel::ExponentBias, FSignificand};
+    }
+    SoftExtendedKernel::TUnpacked Unpack() const;
+
+    // Significand × 2^(Exponent − 127) with bit 127 of Significand set, rounded to the format.
+    static TSoftExtended Pack(bool Negative, int Exponent, SoftExtendedKernel::TWide Significand)
+    {
+        using namespace SoftExtendedKernel;
+        // One test for the common case: a normal exponent and no rounding carry out of the word.
+        const std::uint64_t High = RoundedHigh(Significand);
+        if (static_cast<unsigned>(Exponent - MinNormalExponent) <= MaxExponent - MinNormalExponent && High != 0) [[likely]]
+            return FromBits(static_cast<std::uint16_t>((Negative ? SignBit : 0) | (Exponent + ExponentBias)), High);
+        return PackSpecial(Negative, Exponent, Significand);
+    }
+    // Pack for a carry, an overflow or a subnormal result.
+    static TSoftExtended PackSpecial(bool Negative, int Exponent, SoftExtendedKernel::TWide Significand);
+    std::int64_t RoundToInt64Special() const;
+    double ToDoubleSpecial() const;
+    // A zero, subnormal, infinite or NaN double.
+    static TSoftExtended FromSpecialDouble(double Value);
+    static TSoftExtended Overflowed(bool Negative);
+    static TSoftExtended FromMagnitude(bool Negative, std::uint64_t Magnitude)
+    {
+        using namespace SoftExtendedKernel;
+        if (Magnitude == 0)
+            return Zero(false);
+        const int Shift = std::countl_zero(Magnitude);
+        return FromBits(static_cast<std::uint16_t>((Negative ? SignBit : 0) | (63 - Shift + ExponentBias)), Magnitude << Shift);
+    }
+
+    static TSoftExtended AddMagnitudes(SoftExtendedKernel::TUnpacked A, SoftExtendedKernel::TUnpacked B)
+    {
+        using namespace SoftExtendedKernel;
+        // The operands' order decides by selection, not by a branch: on real data it varies from
+        // one operation to the next and would be mispredicted. Like and unlike signs take separate
+        // paths, since only a difference can cancel leading bits.
+        const bool Swap = A.Exponent < B.Exponent || (A.Exponent == B.Exponent && A.Significand < B.Significand);
+        const std::uint64_t Mask = 0 - static_cast<std::uint64_t>(Swap);
+        const std::uint64_t LargeSignificand = (A.Significand & ~Mask) | (B.Significand & Mask);
+        const std::uint64_t SmallSignificand = (B.Significand & ~Mask) | (A.Significand & Mask);
+        const int ExponentDifference = A.Exponent - B.Exponent;
+        const int LargeExponent = A.Exponent - (ExponentDifference & static_cast<int>(Mask));
+        const bool LargeNegative = A.Negative != (Swap & (A.Negative != B.Negative));
+        // Two spare bits above for the carry, 62 below for the bits the alignment shifts out; from
+        // a shift of 127 on, only the sticky bit is left of the smaller operand either way.
+        const int Distance = (ExponentDifference ^ static_cast<int>(Mask)) - static_cast<int>(Mask);
+        const TWide Larger = TWide{LargeSignificand} << 62;
+        const TWide Smaller = Distance <= 62 ? (TWide{SmallSignificand} << 62) >> Distance
+                                             : ShiftRightStickyBelow128(TWide{SmallSignificand} << 62, Distance < 127 ? Distance : 127);
+        if (A.Negative == B.Negative) {
+            // A sum carries at most one place: its top bit is bit 125 or 126.
+            const TWide Sum = Larger + Smaller;
+            const bool Carry = static_cast<std::uint64_t>(Sum >> 64) >> 62;
+            return Pack(LargeNegative, LargeExponent + Carry, Carry ? Sum << 1 : Sum << 2);
+        }
+        const TWide Difference = Larger - Smaller;
+        if (Difference == 0) [[unlikely]]
+            return Zero(false);
+        const int Lead = LeadingZeros(Difference);
+        return Pack(LargeNegative, LargeExponent + 2 - Lead, Difference << Lead);
+    }
+
+    // A + B with B's sign replaced by NegativeB, which makes subtraction the same operation.
+    static TSoftExtended AddSigned(TSoftExtended A, TSoftExtended B, bool NegativeB)
+    {
+        if (A.IsNormal() && B.IsNormal()) [[likely]] {
+            SoftExtendedKernel::TUnpacked Right = B.UnpackNormal();
+            Right.Negative = NegativeB;
+            return AddMagnitudes(A.UnpackNormal(), Right);
+        }
+        return AddSpecial(A, B, NegativeB);
+    }
+    static TSoftExtended AddSpecial(TSoftExtended A, TSoftExtended B, bool NegativeB);
+
+    static TSoftExtended MultiplyMagnitudes(bool Negative, SoftExtendedKernel::TUnpacked A, SoftExtendedKernel::TUnpacked B)
+    {
+        using namespace SoftExtendedKernel;
+        const TWide Product = TWide{A.Significand} * B.Significand;
+        // The product of two significands of [2^63, 2^64) has its top bit at 126 or 127.
+        const bool Top = static_cast<std::uint64_t>(Product >> 64) >> 63;
+        return Pack(Negative, A.Exponent + B.Exponent + Top, Top ? Product : Product << 1);
+    }
+    static TSoftExtended MultiplySpecial(TSoftExtended A, TSoftExtended B);
+
+    static TSoftExtended DivideMagnitudes(bool Negative, SoftExtendedKernel::TUnpacked A, SoftExtendedKernel::TUnpacked B)
+    {
+        using namespace SoftExtendedKernel;
+        // A first quotient of 64 or 65 bits, then 64 more from its remainder for the rounding.
+        const TWide Numerator = TWide{A.Significand} << 64;
+        const TWide Quotient = Numerator / B.Significand;
+        const TWide Remainder = (Numerator % B.Significand) << 64;
+        const auto Further = static_cast<std::uint64_t>(Remainder / B.Significand);
+        const bool Inexact = (Further & 3) != 0 || Remainder % B.Significand != 0;
+        const TWide Significand = (Quotient << 62) | (Further >> 2) | Inexact;
+        const int Lead = LeadingZeros(Significand);
+        return Pack(Negative, A.Exponent - B.Exponent + 1 - Lead, Significand << Lead);
+    }
+    static TSoftExtended DivideSpecial(TSoftExtended A, TSoftExtended B);
+
+    // The x87 choice among NaN operands: the larger significand, the positive one of two equal ones,
+    // made quiet; a signalling one is an invalid operation.
+    static TSoftExtended PropagateNan(TSoftExtended A, TSoftExtended B);
+    static TSoftExtended QuietNan(TSoftExtended A);
+    static TSoftExtended InvalidResult();
+
+    static TOrder Compare(TSoftExtended A, TSoftExtended B, bool Signalling)
+    {
+        if (A.IsNan() || B.IsNan()) [[unlikely]]
+            return CompareNan(A, B, Signalling);
+        if (A.IsZero() && B.IsZero())
+            return TOrder::Equal;
+        if (A.IsNegative() != B.IsNegative())
+            return A.IsNegative() ? TOrder::Less : TOrder::Greater;
+        // Canonical encodings of one sign order as their exponent field, then their significand.
+        if (A.FSignExponent == B.FSignExponent && A.FSignificand == B.FSignificand)
+            return TOrder::Equal;
+        const bool MagnitudeLess = A.ExponentField() != B.ExponentField() ? A.ExponentField() < B.ExponentField()
+                                                                          : A.FSignificand < B.FSignificand;
+        return MagnitudeLess != A.IsNegative() ? TOrder::Less : TOrder::Greater;
+    }
+    static TOrder CompareNan(TSoftExtended A, TSoftExtended B, bool Signalling);
+
+    std::uint64_t FSignificand = 0;
+    std::uint16_t FSignExponent = 0;
+};
+
+inline constexpr TSoftExtended Abs(TSoftExtended A)
+{
+    return TSoftExtended::FromBits(A.SignExponentBits() & SoftExtendedKernel::ExponentMask, A.SignificandBits());
+}
+
+// Correctly rounded, like the x87 unit's fsqrt; the square root of -0 is -0.
+TSoftExtended Sqrt(TSoftExtended A);
+
+inline TSoftExtended operator*(TSoftExtended A, TSoftExtended B)
+{
+    if (A.IsNormal() && B.IsNormal()) [[likely]]
+        return TSoftExtended::MultiplyMagnitudes(A.IsNegative() != B.IsNegative(), A.UnpackNormal(), B.UnpackNormal());
+    return TSoftExtended::MultiplySpecial(A, B);
+}
+
+inline TSoftExtended operator/(TSoftExtended A, TSoftExtended B)
+{
+    if (A.IsNormal() && B.IsNormal()) [[likely]]
+        return TSoftExtended::DivideMagnitudes(A.IsNegative() != B.IsNegative(), A.UnpackNormal(), B.UnpackNormal());
+    return TSoftExtended::DivideSpecial(A, B);
+}
+
+inline TSoftExtended::TSoftExtended(double Value)
+{
+    using namespace SoftExtendedKernel;
+    const auto Bits = std::bit_cast<std::uint64_t>(Value);
+    const auto Field = static_cast<unsigned>(Bits >> 52) & 0x7FF;
+    if (Field - 1 < 0x7FE) [[likely]] {
+        // The shift drops the sign and the exponent and leaves the fraction under the integer bit.
+        FSignExponent = static_cast<std::uint16_t>(((Bits >> 48) & SignBit) | (Field - 1023 + ExponentBias));
+        FSignificand = IntegerBit | (Bits << 11);
+    } else {
+        *this = FromSpecialDouble(Value);
+    }
+}
+
+inline TSoftExtended::operator double() const
+{
+    using namespace SoftExtendedKernel;
+    const int Exponent = ExponentField() - ExponentBias;
+    // One unsigned test for an exponent of the normal doubles, which also rules out every special.
+    if (static_cast<unsigned>(Exponent + 1022) <= 2045) [[likely]] {
+        const std::uint64_t Magnitude = NormalDoubleMagnitude(Exponent, FSignificand);
+        if (Magnitude < DoubleInfinity) [[likely]]
+            return std::bit_cast<double>((static_cast<std::uint64_t>(IsNegative()) << 63) | Magnitude);
+    }
+    return ToDoubleSpecial();
+}
+
+} // namespace RunTime

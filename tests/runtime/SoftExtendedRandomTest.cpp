@@ -1,0 +1,139 @@
+// The software extended type against the x87 unit on many random operands from a fixed seed:
+// every exponent, subnormals, specials, and pairs close enough to cancel or to round at a tie.
+#include "tests/runtime/X87Oracle.h"
+
+#include "runtime/FloatFaults.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <random>
+
+namespace {
+
+using RunTime::TSoftExtended;
+using X87Oracle::TOperation;
+
+class TOperands {
+public:
+    long double Any()
+    {
+        switch (Draw() % 16) {
+        case 0: return Special();
+        case 1:
+        case 2: return Make(0, Significand() >> (Draw() % 64));
+        case 3: return Make(static_cast<std::uint16_t>(1 + Draw() % 0x7FFE), Significand());
+        // Near 1 and near the integer range, where sums, products and roundings interact most.
+        default: return Make(static_cast<std::uint16_t>(0x3FFF - 70 + Draw() % 140), Significand());
+        }
+    }
+
+    // An operand whose exponent and significand lie close to A's, to cancel in a difference or to
+    // leave a result with a tie.
+    long double Near(long double A)
+    {
+        const TSoftExtended Soft = X87Oracle::FromHardware(A);
+        if (Draw() % 4 == 0 || (Soft.SignExponentBits() & 0x7FFF) == 0x7FFF)
+            return Any();
+        const int Delta = static_cast<int>(Draw() % 7) - 3;
+        const auto Exponent = static_cast<std::uint16_t>(Soft.SignExponentBits() + Delta);
+        const std::uint64_t Offset = Draw() >> (Draw() % 64);
+        const std::uint64_t Close = Soft.SignificandBits() + ((Draw() & 1) ? Offset : 0 - Offset);
+        if ((Exponent & 0x7FFF) == 0 || (Exponent & 0x7FFF) == 0x7FFF)
+            return Any();
+        return Make(static_cast<std::uint16_t>(Exponent ^ ((Draw() & 1) << 15)), Close | (std::uint64_t{1} << 63));
+    }
+
+    double AnyDouble()
+    {
+        const std::uint64_t Bits = Draw();
+        return std::bit_cast<double>((Draw() % 4 == 0) ? Bits >> (Draw() % 64) : Bits);
+    }
+
+    std::uint64_t Draw() { return FGenerator(); }
+
+private:
+    // Random bits, or runs of ones and zeros, which make carries and ties far more often.
+    std::uint64_t Significand()
+    {
+        std::uint64_t Bits = Draw();
+        if (Draw() % 2 == 0) {
+            const unsigned From = Draw() % 64;
+            Bits = ~std::uint64_t{0} << From;
+            if (Draw() % 2 == 0)
+                Bits ^= std::uint64_t{1} << (Draw() % 64);
+        }
+        return Bits | (std::uint64_t{1} << 63);
+    }
+
+    long double Special()
+    {
+        constexpr std::pair<std::uint16_t, std::uint64_t> Specials[] = {
+            {0x0000, 0}, {0x8000, 0}, {0x7FFF, 1ull << 63}, {0xFFFF, 1ull << 63}, {0x7FFF, 0xC000000000000001},
+            {0x0000, 1}, {0x0001, 1ull << 63}, {0x7FFE, ~0ull}, {0x3FFF, 1ull << 63}};
+        const auto& [SignExponent, Bits] = Specials[Draw() % std::size(Specials)];
+        return Make(static_cast<std::uint16_t>(SignExponent ^ ((Draw() & 1) << 15)), Bits);
+    }
+
+    long double Make(std::uint16_t SignExponent, std::uint64_t Bits)
+    {
+        // A subnormal has no integer bit.
+        if ((SignExponent & 0x7FFF) == 0)
+            Bits &= ~(std::uint64_t{1} << 63);
+        return X87Oracle::ToHardware(TSoftExtended::FromBits(static_cast<std::uint16_t>(SignExponent ^ ((Draw() & 1) << 15)), Bits));
+    }
+
+    std::mt19937_64 FGenerator{20261222};
+};
+
+constexpr int PairCount = 300000;
+
+TEST(SoftExtendedRandom, MatchesTheX87UnitOnEveryOperation)
+{
+    TOperands Operands;
+    int Mismatches = 0;
+    for (int i = 0; i < PairCount && Mismatches < 10; ++i) {
+        const long double A = Operands.Any();
+        const long double B = (i % 2) ? Operands.Near(A) : Operands.Any();
+        for (int Operation = 0; Operation <= static_cast<int>(TOperation::NotEqual); ++Operation) {
+            const auto Op = static_cast<TOperation>(Operation);
+            const X87Oracle::TOutcome Hard = X87Oracle::Hardware(Op, A, B);
+            const X87Oracle::TOutcome Soft = X87Oracle::Soft(Op, X87Oracle::FromHardware(A), X87Oracle::FromHardware(B));
+            if (Soft != Hard) {
+                ++Mismatches;
+                ADD_FAILURE() << "pair " << i << ": " << X87Oracle::Hex(A) << " " << X87Oracle::OperationName(Op) << " "
+                              << X87Oracle::Hex(B) << ": soft " << X87Oracle::Describe(Soft) << ", x87 "
+                              << X87Oracle::Describe(Hard);
+            }
+        }
+    }
+    EXPECT_EQ(Mismatches, 0);
+}
+
+TEST(SoftExtendedRandom, ConvertsDoublesAndIntegersAsTheX87UnitDoes)
+{
+    TOperands Operands;
+    for (int i = 0; i < PairCount; ++i) {
+        double Value = Operands.AnyDouble();
+        X87Oracle::ClearAllFaults();
+        RunTime::PinFloat(Value);
+        long double Hard = Value;
+        RunTime::PinFloat(Hard);
+        const unsigned HardFaults = X87Oracle::HardwareFaults();
+        X87Oracle::ClearAllFaults();
+        const TSoftExtended Soft(Value);
+        const X87Oracle::TOutcome Expected{X87Oracle::FromHardware(Hard).SignExponentBits(),
+                                           X87Oracle::FromHardware(Hard).SignificandBits(), HardFaults};
+        const X87Oracle::TOutcome Actual{Soft.SignExponentBits(), Soft.SignificandBits(), RunTime::PendingSoftFaults()};
+        ASSERT_EQ(Actual, Expected) << "double bits " << std::bit_cast<std::uint64_t>(Value);
+
+        const std::uint64_t Bits = Operands.Draw() >> (Operands.Draw() % 64);
+        const auto Signed = static_cast<std::int64_t>(Bits);
+        ASSERT_EQ(X87Oracle::ToHardware(TSoftExtended(Bits)), static_cast<long double>(Bits)) << Bits;
+        ASSERT_EQ(X87Oracle::ToHardware(TSoftExtended(Signed)), static_cast<long double>(Signed)) << Signed;
+        const auto Small = static_cast<std::int32_t>(Bits);
+        ASSERT_EQ(X87Oracle::ToHardware(TSoftExtended(Small)), static_cast<long double>(Small)) << Small;
+    }
+}
+
+} // namespace
