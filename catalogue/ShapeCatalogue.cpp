@@ -42,6 +42,24 @@ double AspectWidth(std::int32_t W, std::int32_t WorldHeight, std::int32_t H)
         Product, RunTime::TExtended(H));
 }
 
+// Heron's stored values: each side from extended coordinate differences, s summed left to right
+// in extended precision, and the root of one extended product taken from the double s.
+double SideLength(const TRealPoint& P, const TRealPoint& Q)
+{
+    return static_cast<double>(RunTime::Hypot(RunTime::TExtended(P.x) - Q.x, RunTime::TExtended(P.y) - Q.y));
+}
+
+double HalfPerimeter(double a, double b, double c)
+{
+    return static_cast<double>((RunTime::TExtended(a) + b + c) * 0.5);
+}
+
+double HeronRoot(double StoredS, double a, double b, double c)
+{
+    const RunTime::TExtended s(StoredS);
+    return static_cast<double>(RunTime::Sqrt((s - a) * s * (s - b) * (s - c)));
+}
+
 } // namespace
 
 TViewWindow TriangleWindow(std::int32_t W, std::int32_t H)
@@ -126,20 +144,13 @@ TRealPointArray BuildCircleApproximation(std::int32_t N)
 
 double HeronArea(std::span<const TRealPoint, 4> Triangle)
 {
-    const auto Side = [](const TRealPoint& P, const TRealPoint& Q) {
-        return static_cast<double>(RunTime::Hypot(RunTime::TExtended(P.x) - Q.x, RunTime::TExtended(P.y) - Q.y));
-    };
-    return RunTime::Watched(
-        [&Side](TRealPoint A, TRealPoint B, TRealPoint C, TRealPoint D) {
-            const double a = Side(A, B);
-            const double b = Side(B, C);
-            const double c = Side(C, D);
-            // s is a stored value, so it is rounded to double like a, b and c; the product under
-            // the root is one expression and is evaluated in extended precision from that double.
-            const RunTime::TExtended s(static_cast<double>((RunTime::TExtended(a) + b + c) * 0.5));
-            return static_cast<double>(RunTime::Sqrt((s - a) * s * (s - b) * (s - c)));
-        },
-        Triangle[0], Triangle[1], Triangle[2], Triangle[3]);
+    // Every stored value has a watch of its own, in order, so that an invalid side is raised
+    // before the next side can overflow, as a trap would have it.
+    const double a = RunTime::Watched(SideLength, Triangle[0], Triangle[1]);
+    const double b = RunTime::Watched(SideLength, Triangle[1], Triangle[2]);
+    const double c = RunTime::Watched(SideLength, Triangle[2], Triangle[3]);
+    const double s = RunTime::Watched(HalfPerimeter, a, b, c);
+    return RunTime::Watched(HeronRoot, s, a, b, c);
 }
 
 } // namespace ShapeCatalogue

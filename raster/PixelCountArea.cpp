@@ -42,10 +42,11 @@ std::int32_t CheckedCount(std::int64_t Count)
 double PixelCountArea(std::int32_t Width, std::int32_t Height, double xMin, double xMax, double yMin, double yMax,
                       std::span<const PolygonLibrary::TRealPoint> Polygon, double Fraction)
 {
+    // One watch per range: an invalid x range (∞ − ∞) is raised before the y range can overflow.
     // A NaN range is not a fault yet: the width and height are judged before it.
-    const auto [xRange, yRange] = RunTime::Watched<RunTime::TQuietNaN::Passes>(
-        [](double xMin, double xMax, double yMin, double yMax) { return std::array{xMax - xMin, yMax - yMin}; }, xMin,
-        xMax, yMin, yMax);
+    const auto Range = [](double Min, double Max) { return Max - Min; };
+    const double xRange = RunTime::Watched<RunTime::TQuietNaN::Passes>(Range, xMin, xMax);
+    const double yRange = RunTime::Watched<RunTime::TQuietNaN::Passes>(Range, yMin, yMax);
     if (Width <= 0 || Height <= 0 || NotPositive(xRange) || NotPositive(yRange))
         return -1.0;
     if (std::ssize(Polygon) - 1 <= 0)
@@ -55,6 +56,8 @@ double PixelCountArea(std::int32_t Width, std::int32_t Height, double xMin, doub
     TRegionRaster Cells(Width, Height);
     std::int64_t OutlineCells;
     {
+        // Both ranges are positive here, so a scale can fault only by overflowing: one watch
+        // over both gives the first one's error.
         const auto [xScale, yScale] = RunTime::Watched(
             [](std::int32_t Width, std::int32_t Height, double xRange, double yRange) {
                 return std::array{Width / xRange, Height / yRange};
@@ -78,6 +81,8 @@ double PixelCountArea(std::int32_t Width, std::int32_t Height, double xMin, doub
         RunTime::CheckedAdd(RunTime::RoundToInt32(RunTime::TExtended(CountOf0) * Fraction), CountOf1);
     const std::int32_t CellCount = RunTime::CheckedMul(Width, Height);
 
+    // Only an infinite range makes the product invalid (∞ × 0), and an infinity's store cannot
+    // overflow, so at most one step faults.
     return RunTime::Watched(
         [](double xRange, double yRange, std::int32_t Pixels, std::int32_t CellCount) {
             return static_cast<double>((RunTime::TExtended(xRange) * yRange) *

@@ -79,8 +79,9 @@ unsigned Pending() noexcept;
 
 #endif
 
-// EOverflow, EZeroDivide or EInvalidOp in that precedence: an overflow makes the infinities
-// that later give invalid operations.
+// EOverflow, EZeroDivide or EInvalidOp in that precedence: an overflow or a division by zero
+// makes the infinities that later give invalid operations. The flags keep no order, so this
+// names the first fault only where the later ones follow from it.
 [[noreturn]] void Raise(unsigned Faults);
 
 template <typename T>
@@ -103,7 +104,9 @@ bool HasNaN(const std::array<T, N>& Values)
 // Clears the flags, runs Computation on Inputs and raises the error of a fault since the
 // clearing; the result (a real, or an array of reals) passes through. The computation sees its
 // inputs only as arguments pinned after the clearing, and its result is pinned before the test,
-// so none of its arithmetic can move outside the watch.
+// so none of its arithmetic can move outside the watch. Steps that can fault independently of
+// each other take a watch apiece, in their order, so that the first to fault decides the error
+// as a trap on it would.
 template <TQuietNaN NaN = TQuietNaN::Fails, typename TComputation, typename... TInputs>
 auto Watched(TComputation&& Computation, TInputs... Inputs)
 {

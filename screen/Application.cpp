@@ -41,7 +41,13 @@ void TApplication::ShowException(const std::exception& Error)
     const QPointer<QWidget> PreviousWindow = activeWindow();
     const QPointer<QWidget> PreviousFocus = PreviousWindow ? PreviousWindow->focusWidget() : nullptr;
 
-    QMessageBox Box(QMessageBox::Critical, FTitle, ErrorBoxText(QString::fromUtf8(Error.what())), QMessageBox::Ok);
+    // A child of the window it reports on, so a window manager keeps the two together (the
+    // box is transient for the window, minimised and raised with it) and centres the box over
+    // it; with no window shown yet, during creation, the box stands alone centred on the screen.
+    // Without a minimise button of its own it cannot be hidden away while it holds the program.
+    QMessageBox Box(QMessageBox::Critical, FTitle, ErrorBoxText(QString::fromUtf8(Error.what())), QMessageBox::Ok,
+                    ErrorBoxOwner(),
+                    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     Box.setObjectName(QStringLiteral("ErrorBox"));
     Box.setWindowModality(Qt::ApplicationModal);
     Box.setDefaultButton(QMessageBox::Ok);
@@ -54,6 +60,15 @@ void TApplication::ShowException(const std::exception& Error)
         if (PreviousFocus)
             PreviousFocus->setFocus(Qt::ActiveWindowFocusReason);
     }
+}
+
+QWidget* TApplication::ErrorBoxOwner() const
+{
+    if (QWidget* Active = activeWindow())
+        return Active;
+    if (FMainForm != nullptr && FMainForm->isVisible())
+        return FMainForm;
+    return nullptr;
 }
 
 QString ErrorBoxText(const QString& Message)

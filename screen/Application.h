@@ -48,6 +48,9 @@ signals:
     void ErrorBoxOpening(QMessageBox* Box);
 
 private:
+    // The window the error box belongs to: the active one, else the main window once shown.
+    QWidget* ErrorBoxOwner() const;
+
     QString FTitle;
     QWidget* FMainForm = nullptr;
     std::vector<std::unique_ptr<QWidget>> FForms;

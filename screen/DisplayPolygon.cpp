@@ -16,8 +16,6 @@
 #include <QImage>
 #include <QPainter>
 
-#include <array>
-
 using PolygonLibrary::TPoint;
 using PolygonLibrary::TPointArray;
 using PolygonLibrary::TRealPoint;
@@ -35,15 +33,16 @@ struct TScales {
 };
 
 // Pixels per world unit. A view window of no width gives a division by zero here, after the
-// picture is created and before the centroid, the estimate or any drawing.
+// picture is created and before the centroid, the estimate or any drawing. Each scale has its own
+// watch, x first, since either can fault in any of three ways and the first fault decides.
 TScales PictureScales(std::int32_t W, std::int32_t H, double xMin, double xMax, double yMin, double yMax)
 {
-    const std::array<double, 2> Scales = RunTime::Watched(
-        [](RunTime::TExtended Width, RunTime::TExtended Height, RunTime::TExtended xRange, RunTime::TExtended yRange) {
-            return std::array{static_cast<double>(Width / xRange), static_cast<double>(Height / yRange)};
-        },
-        RunTime::TExtended(W), RunTime::TExtended(H), RunTime::TExtended(xMax) - xMin, RunTime::TExtended(yMax) - yMin);
-    return {Scales[0], Scales[1]};
+    const auto Scale = [](std::int32_t Pixels, double Min, double Max) {
+        return static_cast<double>(RunTime::TExtended(Pixels) / (RunTime::TExtended(Max) - Min));
+    };
+    const double x = RunTime::Watched(Scale, W, xMin, xMax);
+    const double y = RunTime::Watched(Scale, H, yMin, yMax);
+    return {x, y};
 }
 
 QImage CreatePicture(std::int32_t W, std::int32_t H)
@@ -60,8 +59,9 @@ void TFormPolygonQuorvel::DisplayPolygon(std::span<const TRealPoint> Polygon, do
                                          double yMax, std::int32_t Decimals)
 {
     const TBusyCursor BusyCursor;
-    const std::int32_t W = ImageArea->width();
-    const std::int32_t H = ImageArea->height();
+    const QSize PictureSize = ImageArea->PictureSize();
+    const std::int32_t W = PictureSize.width();
+    const std::int32_t H = PictureSize.height();
     QImage Picture = CreatePicture(W, H);
     const TScales Scales = PictureScales(W, H, xMin, xMax, yMin, yMax);
 

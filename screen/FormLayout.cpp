@@ -1,5 +1,6 @@
 #include "screen/FormPolygonQuorvel.h"
 
+#include "screen/AccessibleControls.h"
 #include "screen/HandlerGuard.h"
 #include "screen/Image.h"
 #include "screen/Label.h"
@@ -7,10 +8,9 @@
 #include "screen/SpinEdit.h"
 #include "screen/WindowFont.h"
 #include "screen/WindowPalette.h"
+#include "screen/WindowPlacement.h"
 
 #include <QButtonGroup>
-#include <QGuiApplication>
-#include <QScreen>
 
 TFormPolygonQuorvel* FormPolygonQuorvel = nullptr;
 
@@ -48,30 +48,20 @@ void SetTextColour(QWidget* Widget, const QColor& Colour)
     Widget->setPalette(Palette);
 }
 
-void CentreOnScreen(QWidget* Window)
-{
-    // Placed by hand: with no window manager nobody else would centre the window. The native
-    // window is created first, so the frame is counted where the platform knows it.
-    Window->winId();
-    const QRect Screen = QGuiApplication::primaryScreen()->availableGeometry();
-    QRect Frame = Window->frameGeometry();
-    Frame.moveCenter(Screen.center());
-    Window->move(Frame.topLeft());
-}
-
 } // namespace
 
 TFormPolygonQuorvel::TFormPolygonQuorvel()
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
 {
+    InstallAccessibleControls();
     setWindowTitle(QStringLiteral("Polygon Quorvel"));
     setFont(WindowFont(11));
     setPalette(WindowPalette());
     setFixedSize(792, 477);
     CreateControls();
     ConnectEvents();
-    CentreOnScreen(this);
+    PlaceCentredOnScreen(this);
     RunGuarded([this] { FormCreate(this); });
 }
 
@@ -129,5 +119,10 @@ void TFormPolygonQuorvel::CreateControls()
     LabelyMin = Named("LabelyMin", new TLabel(PanelDisplay, QStringLiteral("yMin"), 21 + 22, 423, RightJustify));
     LabelxMin = Named("LabelxMin", new TLabel(PanelDisplay, QStringLiteral("xMin"), 49, 444));
     LabelxMax = Named("LabelxMax", new TLabel(PanelDisplay, QStringLiteral("xMax"), 626 + 25, 444, RightJustify));
+    // A bare "300" says nothing to a screen reader; the names stay the numbers shown.
+    LabelxMin->setAccessibleDescription(QStringLiteral("x minimum"));
+    LabelxMax->setAccessibleDescription(QStringLiteral("x maximum"));
+    LabelyMin->setAccessibleDescription(QStringLiteral("y minimum"));
+    LabelyMax->setAccessibleDescription(QStringLiteral("y maximum"));
     Label1 = Named("Label1", CreateLabel(PanelDisplay, QStringLiteral("X"), 345, 438, Regular19));
 }

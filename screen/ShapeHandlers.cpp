@@ -12,17 +12,21 @@ using PolygonLibrary::TRealPointArray;
 
 void TFormPolygonQuorvel::SpeedButtonTriangleClick(QObject*)
 {
-    const TViewWindow Window = TriangleWindow(ImageArea->width(), ImageArea->height());
+    const QSize Picture = ImageArea->PictureSize();
+    const TViewWindow Window = TriangleWindow(Picture.width(), Picture.height());
     DisplayPolygon(ScaleneTriangle, Window.xMin, Window.xMax, Window.yMin, Window.yMax, 0);
     LabelMethod3->setVisible(true);
     LabelMethod3Area->setVisible(true);
     LabelMethod3Area->SetCaption(AreaText(HeronArea(ScaleneTriangle), 0));
+    SpinEditN->CorrectWhileDisabled();
 }
 
 void TFormPolygonQuorvel::SpeedButtonOctagonClick(QObject*)
 {
-    const TViewWindow Window = OctagonWindow(ImageArea->width(), ImageArea->height());
+    const QSize Picture = ImageArea->PictureSize();
+    const TViewWindow Window = OctagonWindow(Picture.width(), Picture.height());
     DisplayPolygon(ConvexOctagon, Window.xMin, Window.xMax, Window.yMin, Window.yMax, 1);
+    SpinEditN->CorrectWhileDisabled();
 }
 
 void TFormPolygonQuorvel::SpeedButtonCircleClick(QObject*)
@@ -35,7 +39,8 @@ void TFormPolygonQuorvel::DisplayCircle()
 {
     const std::int32_t N = SpinEditN->Value();
     const TRealPointArray Polygon = BuildCircleApproximation(N);
-    const TViewWindow Window = CircleWindow(ImageArea->width(), ImageArea->height());
+    const QSize Picture = ImageArea->PictureSize();
+    const TViewWindow Window = CircleWindow(Picture.width(), Picture.height());
     CheckHigh(N);
     DisplayPolygon(std::span<const TRealPoint>(Polygon), Window.xMin, Window.xMax, Window.yMin, Window.yMax, 4);
 }
@@ -43,13 +48,16 @@ void TFormPolygonQuorvel::DisplayCircle()
 void TFormPolygonQuorvel::SpeedButtonNonConvexPolygon1Click(QObject*)
 {
     const TRealPointArray Polygon = BuildNonConvexPolygon1();
-    const TViewWindow Window = NonConvexPolygon1Window(ImageArea->width(), ImageArea->height());
+    const QSize Picture = ImageArea->PictureSize();
+    const TViewWindow Window = NonConvexPolygon1Window(Picture.width(), Picture.height());
     CheckHigh(11);
     DisplayPolygon(std::span<const TRealPoint>(Polygon), Window.xMin, Window.xMax, Window.yMin, Window.yMax, 4);
+    SpinEditN->CorrectWhileDisabled();
 }
 
 void TFormPolygonQuorvel::SpeedButtonNonConvexPolygon2Click(QObject*)
 {
     const TViewWindow Window = NonConvexPolygon2Window();
     DisplayPolygon(NonConvexPolygon2, Window.xMin, Window.xMax, Window.yMin, Window.yMax, 2);
+    SpinEditN->CorrectWhileDisabled();
 }

@@ -3,9 +3,12 @@
 #include "screen/WholeNumber.h"
 
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
+#include <QScopedValueRollback>
+#include <QSignalBlocker>
 
 #include <algorithm>
 
@@ -29,10 +32,63 @@ void TSpinEdit::SetText(const QString& Text)
     lineEdit()->setText(Text);
 }
 
+void TSpinEdit::ReplaceTyped(qsizetype Start, qsizetype End, QStringView Typed)
+{
+    const QString Old = text();
+    Start = std::clamp<qsizetype>(Start, 0, Old.size());
+    End = std::clamp<qsizetype>(End, Start, Old.size());
+    const qsizetype Kept = Old.size() - (End - Start);
+    const QString Part = TypeablePart(Typed, MaxLength - Kept);
+    // Like a refused key, text of which nothing can be typed leaves the field as it is.
+    if (Part.isEmpty() && !Typed.isEmpty())
+        return;
+    SetText(Old.left(Start) + Part + Old.mid(End));
+}
+
+bool TSpinEdit::IsTypeable(QChar Character) const
+{
+    return (Character >= u'0' && Character <= u'9') || Character == u'+' || Character == u'-' ||
+           QLocale().decimalPoint().contains(Character);
+}
+
+QString TSpinEdit::TypeablePart(QStringView Typed, qsizetype Room) const
+{
+    QString Part;
+    for (QChar Character : Typed) {
+        if (Part.size() >= Room)
+            break;
+        if (IsTypeable(Character))
+            Part += Character;
+    }
+    return Part;
+}
+
+void TSpinEdit::CorrectWhileDisabled()
+{
+    if (isEnabled())
+        return;
+    const std::optional<std::int32_t> Number = ReadWholeNumber(text());
+    if (!Number.has_value() || (*Number >= MinValue && *Number <= MaxValue))
+        return;
+    const QSignalBlocker NoRedraw(this);
+    SetCorrectedValue(*Number);
+}
+
 void TSpinEdit::stepBy(int Steps)
 {
-    // 64 bits, so a step from 2147483647 is corrected to 999 instead of wrapping.
-    SetCorrectedValue(std::int64_t{Value()} + Steps);
+    if (Steps == 0)
+        return;
+    {
+        const QScopedValueRollback Stepping(FStepping, true);
+        // One step whatever Ctrl, Shift or an accelerated repeat ask for; 64 bits, so a step
+        // from 2147483647 is corrected to 999 instead of wrapping.
+        SetCorrectedValue(std::int64_t{Value()} + (Steps > 0 ? 1 : -1));
+    }
+    // A field left disabled by the step's display must not go on repeating.
+    if (!isEnabled()) {
+        QEvent Disabled(QEvent::EnabledChange);
+        QAbstractSpinBox::changeEvent(&Disabled);
+    }
 }
 
 void TSpinEdit::SetCorrectedValue(std::int64_t Value)
@@ -44,20 +100,6 @@ QAbstractSpinBox::StepEnabled TSpinEdit::stepEnabled() const
 {
     // At a bound the arrows stay live and the step changes nothing, as the field is not clamped.
     return StepUpEnabled | StepDownEnabled;
-}
-
-bool TSpinEdit::IsRefusedKey(const QKeyEvent& Event) const
-{
-    if (Event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
-        return false;
-    const QString Typed = Event.text();
-    if (Typed.isEmpty() || !Typed[0].isPrint())
-        return false;
-    const QString DecimalPoint = QLocale().decimalPoint();
-    return !std::all_of(Typed.begin(), Typed.end(), [&](QChar Character) {
-        return (Character >= u'0' && Character <= u'9') || Character == u'+' || Character == u'-' ||
-               DecimalPoint.contains(Character);
-    });
 }
 
 void TSpinEdit::keyPressEvent(QKeyEvent* Event)
@@ -76,11 +118,40 @@ void TSpinEdit::keyPressEvent(QKeyEvent* Event)
     default:
         break;
     }
-    if (IsRefusedKey(*Event)) {
-        Event->accept();
+    // The key and its modifiers still choose the editing command; only the text that the line
+    // edit would insert (with Alt, AltGr, Super or none) passes the rule.
+    const QString Typed = Event->text();
+    const QString Typeable = TypeablePart(Typed, Typed.size());
+    if (Typeable == Typed) {
+        QAbstractSpinBox::keyPressEvent(Event);
         return;
     }
-    QAbstractSpinBox::keyPressEvent(Event);
+    QKeyEvent Filtered(Event->type(), Event->key(), Event->modifiers(), Event->nativeScanCode(),
+                       Event->nativeVirtualKey(), Event->nativeModifiers(), Typeable, Event->isAutoRepeat(),
+                       Event->count());
+    QAbstractSpinBox::keyPressEvent(&Filtered);
+    Event->accept();
+}
+
+bool TSpinEdit::event(QEvent* Event)
+{
+    // QAbstractSpinBox hands input-method events straight to its line edit, not through
+    // inputMethodEvent(); dead keys, Compose and input methods commit their text this way.
+    if (Event->type() == QEvent::InputMethod)
+        return CommitInputMethodText(static_cast<QInputMethodEvent*>(Event));
+    return QAbstractSpinBox::event(Event);
+}
+
+bool TSpinEdit::CommitInputMethodText(QInputMethodEvent* Event)
+{
+    const QString Commit = Event->commitString();
+    const qsizetype Kept = text().size() - lineEdit()->selectedText().size() - Event->replacementLength();
+    const QString Typeable = TypeablePart(Commit, MaxLength - Kept);
+    if (Typeable == Commit)
+        return QAbstractSpinBox::event(Event);
+    QInputMethodEvent Filtered(Event->preeditString(), Event->attributes());
+    Filtered.setCommitString(Typeable, Event->replacementStart(), Event->replacementLength());
+    return QAbstractSpinBox::event(&Filtered);
 }
 
 void TSpinEdit::wheelEvent(QWheelEvent* Event)
@@ -100,11 +171,20 @@ void TSpinEdit::focusInEvent(QFocusEvent* Event)
 
 void TSpinEdit::focusOutEvent(QFocusEvent* Event)
 {
-    QAbstractSpinBox::focusOutEvent(Event);
     if (!isEnabled()) {
         FRegainFocusOnEnable = true;
+        // QAbstractSpinBox ends a held arrow's repeat on every focus loss; the step's own
+        // display takes the focus only for a moment.
+        if (FStepping)
+            QWidget::focusOutEvent(Event);
+        else
+            QAbstractSpinBox::focusOutEvent(Event);
         return;
     }
+    QAbstractSpinBox::focusOutEvent(Event);
+    // The field's own context menu is no move to another control.
+    if (Event->reason() == Qt::PopupFocusReason)
+        return;
     // The new focus widget is already set when the old one hears of the change.
     const QWidget* NewFocus = QApplication::focusWidget();
     if (NewFocus != nullptr && NewFocus->window() == window()) {
@@ -116,7 +196,13 @@ void TSpinEdit::focusOutEvent(QFocusEvent* Event)
 
 void TSpinEdit::changeEvent(QEvent* Event)
 {
-    QAbstractSpinBox::changeEvent(Event);
+    // QAbstractSpinBox resets its arrow state when disabled. During a step that is the step's own
+    // display, and a reset inside the step leaves the arrow state and the repeat timers apart:
+    // a held arrow stops after one step and the Up and Down keys stop stepping.
+    if (Event->type() == QEvent::EnabledChange && FStepping)
+        QWidget::changeEvent(Event);
+    else
+        QAbstractSpinBox::changeEvent(Event);
     if (Event->type() == QEvent::EnabledChange && isEnabled() && FRegainFocusOnEnable) {
         FRegainFocusOnEnable = false;
         if (window()->focusWidget() == nullptr)

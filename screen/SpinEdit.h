@@ -3,10 +3,13 @@
 // follows every change of the text. Steps and the correction on leaving the field hold the text
 // to 3..999 and change nothing when the corrected text equals the old one.
 //
+// Every keyboard path (key presses with any modifier, composed and input-method text) and the
+// accessible text and value interfaces pass one character rule; pasting is not limited by it.
+//
 // Keyboard focus: a display disables the field and re-enables it for the circle; the field takes
 // the focus back then, so typing goes on where it was. The correction to the nearer bound runs
-// only when the focus moves to another control of this window, not when the field is disabled or
-// another window becomes active.
+// only when the focus moves to another control of this window, not when the field is disabled,
+// another window becomes active or the field's own context menu opens.
 #pragma once
 
 #include <QAbstractSpinBox>
@@ -26,6 +29,15 @@ public:
     std::int32_t Value() const;
     void SetText(const QString& Text);
 
+    // Text[Start, End) replaced by what the character rule takes of Typed, as if typed there:
+    // at most MaxLength characters in all, one Change when the text differs from before, and
+    // nothing when Typed has characters but none the rule takes.
+    void ReplaceTyped(qsizetype Start, qsizetype End, QStringView Typed);
+
+    // A disabled field holding a whole number outside 3..999 would otherwise bring the failing
+    // or clamped N back at the next circle click; it takes the nearer bound without a Change.
+    void CorrectWhileDisabled();
+
     void stepBy(int Steps) override;
 
 signals:
@@ -34,14 +46,21 @@ signals:
 protected:
     StepEnabled stepEnabled() const override;
     void keyPressEvent(QKeyEvent* Event) override;
+    bool event(QEvent* Event) override;
     void wheelEvent(QWheelEvent* Event) override;
     void focusInEvent(QFocusEvent* Event) override;
     void focusOutEvent(QFocusEvent* Event) override;
     void changeEvent(QEvent* Event) override;
 
 private:
-    bool IsRefusedKey(const QKeyEvent& Event) const;
+    bool IsTypeable(QChar Character) const;
+    // The part of Typed that the character rule takes when Room characters are left.
+    QString TypeablePart(QStringView Typed, qsizetype Room) const;
+    bool CommitInputMethodText(QInputMethodEvent* Event);
     void SetCorrectedValue(std::int64_t Value);
 
     bool FRegainFocusOnEnable = false;
+    // Set while a step's Change runs: its display disables and enables the field again, which
+    // must not end a held arrow's repeat or leave the spin box's repeat state behind.
+    bool FStepping = false;
 };

@@ -17,7 +17,10 @@ namespace {
 QRawFont NumberFont(std::int32_t CellHeight)
 {
     constexpr int ReferencePixelSize = 64;
-    QRawFont Font = QRawFont::fromFont(WindowFont(ReferencePixelSize));
+    // Unsmoothed glyphs: the picture holds its five colours exactly, with no blended edge pixels.
+    QFont Face = WindowFont(ReferencePixelSize);
+    Face.setStyleStrategy(QFont::NoAntialias);
+    QRawFont Font = QRawFont::fromFont(Face);
     Font.setPixelSize(ReferencePixelSize * CellHeight / (Font.ascent() + Font.descent()));
     return Font;
 }
@@ -53,8 +56,8 @@ void TVertexNumbers::Draw(QPainter& Painter, std::span<const PolygonLibrary::TPo
         qreal Advance = 0;
         for (char Digit : Number)
             Advance += FDigitAdvances[Digit - '0'].x();
-        qreal PenX = Points[i].X - qRound(Advance) / 2;
-        const qreal Baseline = Points[i].Y - CellHeight / 2 + FDigits.ascent();
+        qreal PenX = RunTime::CheckedSub(Points[i].X, qRound(Advance) / 2);
+        const qreal Baseline = RunTime::CheckedSub(Points[i].Y, CellHeight / 2) + FDigits.ascent();
         for (char Digit : Number) {
             Glyphs.append(FDigitGlyphs[Digit - '0']);
             Positions.append(QPointF(PenX, Baseline));
@@ -66,5 +69,6 @@ void TVertexNumbers::Draw(QPainter& Painter, std::span<const PolygonLibrary::TPo
     Run.setGlyphIndexes(Glyphs);
     Run.setPositions(Positions);
     Painter.setPen(QColor::fromRgb(RasterArea::clBlack));
+    Painter.setRenderHint(QPainter::TextAntialiasing, false);
     Painter.drawGlyphRun(QPointF(0, 0), Run);
 }

@@ -1,7 +1,7 @@
 // The shape catalogue without the window: the view windows' exact bounds for a 600 × 400
 // picture and their faults for a picture of no height, the N-gon's vertices against a
 // quadruple-precision reference, the order of its overflow, storage and range checks, and
-// Heron's area against the shoelace area.
+// Heron's area against the shoelace area and the order of its faults.
 #include "catalogue/ShapeCatalogue.h"
 
 #include "geometry/PolygonLibrary.h"
@@ -14,9 +14,13 @@
 
 #include <sys/resource.h>
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
+#include <ostream>
+#include <typeinfo>
 
 namespace {
 
@@ -153,6 +157,52 @@ TEST(ShapeCatalogueTest, HeronAgreesWithTheShoelaceArea)
     // relative, and 1e-12 leaves room.
     EXPECT_NEAR(HeronArea(ScaleneTriangle), -SignedArea, 60868 * 1e-12);
 }
+
+// Triangles beyond the doubles' range: of the stored values a, b, c, s and the area, the first
+// to fault decides the error.
+struct THeronFaultCase {
+    const char* Name;
+    std::array<TRealPoint, 4> Triangle;
+    const std::type_info* ErrorClass;
+    const char* Message;
+    friend void PrintTo(const THeronFaultCase& Case, std::ostream* Out) { *Out << Case.Name; }
+};
+
+class HeronFaults : public ::testing::TestWithParam<THeronFaultCase> {};
+
+TEST_P(HeronFaults, RaiseTheErrorOfTheFirstFaultingStep)
+{
+    const THeronFaultCase& Case = GetParam();
+    EXPECT_TRUE(ThrowsWithMessage([&] { HeronArea(Case.Triangle); }, *Case.ErrorClass, Case.Message));
+}
+
+constexpr double Infinity = std::numeric_limits<double>::infinity();
+constexpr TRealPoint FarCorner{Infinity, Infinity};
+constexpr TRealPoint FarRight{1.7e308, 0};
+constexpr TRealPoint FarLeft{-1.7e308, 0};
+
+INSTANTIATE_TEST_SUITE_P(
+    Order, HeronFaults,
+    ::testing::Values(
+        // a = Hypot(∞, ∞) is invalid; b = 3.4e308 would overflow next.
+        THeronFaultCase{"InvalidSideBeforeAnOverflowingSide", {FarCorner, FarRight, FarLeft, FarCorner},
+                        &typeid(RunTime::EInvalidOp), "Invalid floating point operation"},
+        THeronFaultCase{"OverflowingSideBeforeAnInvalidSide", {FarRight, FarLeft, FarCorner, FarRight},
+                        &typeid(RunTime::EOverflow), "Floating point overflow"},
+        // A NaN side is an invalid operation at its store, before b overflows.
+        THeronFaultCase{"NaNSideBeforeAnOverflowingSide",
+                        {TRealPoint{std::numeric_limits<double>::quiet_NaN(), 0}, FarRight, FarLeft,
+                         TRealPoint{std::numeric_limits<double>::quiet_NaN(), 0}},
+                        &typeid(RunTime::EInvalidOp), "Invalid floating point operation"},
+        // Infinite sides are no fault of their own; s − a = ∞ − ∞ under the root is.
+        THeronFaultCase{"InfiniteSidesMakeTheRootInvalid",
+                        {TRealPoint{Infinity, 0}, TRealPoint{0, 0}, TRealPoint{0, 1}, TRealPoint{Infinity, 0}},
+                        &typeid(RunTime::EInvalidOp), "Invalid floating point operation"},
+        // Sides of about 1.5e308 store, their half sum does not.
+        THeronFaultCase{"HalfPerimeterOverflows",
+                        {TRealPoint{0, 0}, TRealPoint{1.5e308, 0}, TRealPoint{0.75e308, 1.3e308}, TRealPoint{0, 0}},
+                        &typeid(RunTime::EOverflow), "Floating point overflow"}),
+    [](const auto& Info) { return Info.param.Name; });
 
 TEST(ShapeCatalogueTest, ConstantTablesAreClosedAndRunAsDrawn)
 {

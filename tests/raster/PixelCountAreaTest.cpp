@@ -87,6 +87,7 @@ const std::vector<TRealPoint> Square = Closed({RealPoint(256, 256), RealPoint(76
                                                RealPoint(256, 768)});
 const std::vector<TRealPoint> SingleVertex{RealPoint(5, 5)};
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double Infinity = std::numeric_limits<double>::infinity();
 
 INSTANTIATE_TEST_SUITE_P(
     UnusableArguments, PixelCountAreaRows,
@@ -311,19 +312,27 @@ INSTANTIATE_TEST_SUITE_P(
         // 2048 outline cells × 1e10 leaves 32 bits.
         TErrorCase{"OutlineShareOutside32Bits", UnitWindow(1024, 1024, Square, 1e10), TFailure::InvalidOp},
         TErrorCase{"NaNFraction", UnitWindow(1024, 1024, Square, NaN), TFailure::InvalidOp},
-        TErrorCase{"InfiniteFraction", UnitWindow(1024, 1024, Square, std::numeric_limits<double>::infinity()),
-                   TFailure::InvalidOp},
+        TErrorCase{"InfiniteFraction", UnitWindow(1024, 1024, Square, Infinity), TFailure::InvalidOp},
         // 2048 × (2^31 - 1) / 2048 rounds to 2^31 - 1 exactly; the 261121 enclosed cells overflow the sum.
         TErrorCase{"PixelSumOverflow", UnitWindow(1024, 1024, Square, MaxInt32 / 2048.0), TFailure::IntOverflow},
         TErrorCase{"WindowRangeOverflows",
                    [] { PixelCountArea(1024, 1024, -1.7e308, 1.7e308, 0, 1, Square, 0.5); }, TFailure::Overflow},
         TErrorCase{"InfiniteMinusInfiniteRange",
-                   [] {
-                       const double Infinity = std::numeric_limits<double>::infinity();
-                       PixelCountArea(1024, 1024, Infinity, Infinity, 0, 1, Square, 0.5);
-                   },
-                   TFailure::InvalidOp},
+                   [] { PixelCountArea(1024, 1024, Infinity, Infinity, 0, 1, Square, 0.5); }, TFailure::InvalidOp},
         TErrorCase{"NaNWindow", [] { PixelCountArea(1024, 1024, 0, 1024, 0, NaN, Square, 0.5); }, TFailure::InvalidOp},
+        // The x range is formed first: its fault decides when both ranges fault.
+        TErrorCase{"InvalidXRangeBeforeTheYRangeOverflows",
+                   [] { PixelCountArea(1024, 1024, Infinity, Infinity, -1.7e308, 1.7e308, Square, 0.5); },
+                   TFailure::InvalidOp},
+        TErrorCase{"OverflowingXRangeBeforeTheYRangeIsInvalid",
+                   [] { PixelCountArea(1024, 1024, -1.7e308, 1.7e308, Infinity, Infinity, Square, 0.5); },
+                   TFailure::Overflow},
+        // A NaN operand is no fault of the subtraction; the NaN range faults only when compared.
+        TErrorCase{"YRangeOverflowsBeforeTheNaNXRangeIsCompared",
+                   [] { PixelCountArea(1024, 1024, 0, NaN, -1.7e308, 1.7e308, Square, 0.5); }, TFailure::Overflow},
+        // The ranges come before the judgement of the width that would give -1.0.
+        TErrorCase{"InvalidRangeBeforeTheZeroWidthIsJudged",
+                   [] { PixelCountArea(0, 1024, Infinity, Infinity, 0, 1024, Square, 0.5); }, TFailure::InvalidOp},
         // 1024 cells over 5e-324 units is a scale beyond the doubles.
         TErrorCase{"ScaleOverflows", [] { PixelCountArea(1024, 1024, 0, 5e-324, 0, 1024, Square, 0.5); },
                    TFailure::Overflow},

@@ -6,7 +6,10 @@
 
 #include <array>
 #include <cfloat>
+#include <functional>
 #include <limits>
+#include <ostream>
+#include <typeinfo>
 
 namespace {
 
@@ -53,6 +56,63 @@ TEST(FloatFaultWatch, OverflowWinsOverTheInvalidOperationItCauses)
         },
         "Floating point overflow"));
 }
+
+// Computations with two faulting steps. The flags keep no order, so one watch names the first
+// fault only where it causes the second; steps that fault each on their own take a watch apiece,
+// and then the first to fault decides even against the precedence.
+struct TFirstFaultCase {
+    const char* Name;
+    std::function<void()> Computation;
+    const std::type_info* ErrorClass;
+    const char* Message;
+    friend void PrintTo(const TFirstFaultCase& Case, std::ostream* Out) { *Out << Case.Name; }
+};
+
+class FloatFaultFirstFault : public ::testing::TestWithParam<TFirstFaultCase> {};
+
+TEST_P(FloatFaultFirstFault, RaisesTheErrorOfTheFirstFaultingStep)
+{
+    const TFirstFaultCase& Case = GetParam();
+    EXPECT_TRUE(ThrowsWithMessage(Case.Computation, *Case.ErrorClass, Case.Message));
+}
+
+double InvalidStep()
+{
+    return RunTime::Watched([](double Value) { return Value - Value; }, std::numeric_limits<double>::infinity());
+}
+
+double ZeroDivideStep()
+{
+    return RunTime::Watched([](double Numerator, double Denominator) { return Numerator / Denominator; }, One, Zero);
+}
+
+double OverflowStep()
+{
+    return RunTime::Watched([](double Value) { return Value * 2; }, Big);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Order, FloatFaultFirstFault,
+    ::testing::Values(
+        TFirstFaultCase{"ZeroDivideAndTheInvalidOperationItCausesInOneWatch",
+                        [] { RunTime::Watched([](double Value) { return (Value / 0.0) - (Value / 0.0); }, One); },
+                        &typeid(RunTime::EZeroDivide), "Floating point division by zero"},
+        TFirstFaultCase{"InvalidStepBeforeAnOverflowingStep", [] {
+                            InvalidStep();
+                            OverflowStep();
+                        },
+                        &typeid(RunTime::EInvalidOp), "Invalid floating point operation"},
+        TFirstFaultCase{"InvalidStepBeforeAZeroDivideStep", [] {
+                            InvalidStep();
+                            ZeroDivideStep();
+                        },
+                        &typeid(RunTime::EInvalidOp), "Invalid floating point operation"},
+        TFirstFaultCase{"ZeroDivideStepBeforeAnOverflowingStep", [] {
+                            ZeroDivideStep();
+                            OverflowStep();
+                        },
+                        &typeid(RunTime::EZeroDivide), "Floating point division by zero"}),
+    [](const auto& Info) { return Info.param.Name; });
 
 TEST(FloatFaultWatch, QuietNaNAmongTheResultsRaisesInvalidOp)
 {

@@ -1,13 +1,23 @@
 #include "runtime/Hypot.h"
 
+#include "runtime/Errors.h"
+#include "runtime/FloatFaults.h"
 #include "runtime/Sqrt.h"
+#include "tests/support/ThrowsWithMessage.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <ostream>
+#include <utility>
 
 namespace {
 
 using RunTime::ExtendedFromParts;
 using RunTime::TExtended;
+
+const TExtended Infinity = std::numeric_limits<double>::infinity();
 
 struct THypotCase {
     const char* Name;
@@ -30,7 +40,45 @@ INSTANTIATE_TEST_SUITE_P(
                       THypotCase{"OneAxisOnly", -7.25, 0, 7.25},
                       // The squares would overflow even the extended range; the scaled form does not.
                       THypotCase{"ScaledPastTheSquareRange", ExtendedFromParts(3, 13000), ExtendedFromParts(4, 13000),
-                                 ExtendedFromParts(5, 13000)}),
+                                 ExtendedFromParts(5, 13000)},
+                      // ∞ × √(1 + 0²): no fault.
+                      THypotCase{"InfiniteBesideFinite", Infinity, 3, Infinity}),
+    [](const auto& Info) { return Info.param.Name; });
+
+// Hypot's faults as its scaled form gives them under a watch: ∞ / ∞ is invalid where the
+// library's hypot gives ∞, and a NaN is an invalid operation. A call faults once at most: after
+// an invalid operation only NaNs follow, and only the last product can overflow.
+struct THypotFaultCase {
+    const char* Name;
+    TExtended X, Y;
+    const std::type_info* ErrorClass;
+    const char* Message;
+    friend void PrintTo(const THypotFaultCase& Case, std::ostream* Out) { *Out << Case.Name; }
+};
+
+class HypotFaults : public ::testing::TestWithParam<THypotFaultCase> {};
+
+TEST_P(HypotFaults, RaiseTheErrorOfTheFaultingStep)
+{
+    const THypotFaultCase& Case = GetParam();
+    for (const std::pair<TExtended, TExtended>& Arguments : {std::pair{Case.X, Case.Y}, std::pair{Case.Y, Case.X}})
+        EXPECT_TRUE(ThrowsWithMessage(
+            [&] { RunTime::Watched(RunTime::Hypot, Arguments.first, Arguments.second); },
+            *Case.ErrorClass, Case.Message));
+}
+
+// The largest extended value, (2^64 - 1) × 2^16320.
+const TExtended LargestExtended = ExtendedFromParts(~std::uint64_t{0}, 16320);
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, HypotFaults,
+    ::testing::Values(THypotFaultCase{"InfiniteOverInfinite", Infinity, -Infinity, &typeid(RunTime::EInvalidOp),
+                                      "Invalid floating point operation"},
+                      THypotFaultCase{"NaNBesideTheLargest", std::numeric_limits<double>::quiet_NaN(),
+                                      LargestExtended, &typeid(RunTime::EInvalidOp),
+                                      "Invalid floating point operation"},
+                      THypotFaultCase{"LengthBeyondTheExtendedRange", LargestExtended, LargestExtended,
+                                      &typeid(RunTime::EOverflow), "Floating point overflow"}),
     [](const auto& Info) { return Info.param.Name; });
 
 TEST(Hypot, AgreesWithTheUnscaledFormulaToTheLastBitsOfTheExtendedFormat)

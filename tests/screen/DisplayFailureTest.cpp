@@ -1,6 +1,7 @@
 // Failing displays: the error box's text, title, icon, button and modality, the window left
-// exactly as it was, the clicked button still down, the zero-width view window, and the
-// keyboard focus given back to the N field when the box closes.
+// exactly as it was, the clicked button still down, the zero-width view window, the first of two
+// faulting scales, a centroid cross beyond 32 bits, and the keyboard focus given back to the N
+// field when the box closes; a failing N left by the circle settles when another shape is shown.
 #include "QuorvelTestMain.h"
 
 #include "ErrorBoxSpy.h"
@@ -13,8 +14,11 @@
 #include "screen/SpeedButton.h"
 #include "screen/SpinEdit.h"
 
+#include <QScreen>
+#include <QSignalSpy>
 #include <QTest>
 
+#include <limits>
 #include <memory>
 #include <typeinfo>
 #include <vector>
@@ -86,19 +90,14 @@ private slots:
     }
 
     // With the triangle shown (Heron block visible, N field disabled), a click on the circle
-    // whose N fails puts the circle button down and changes nothing else.
+    // whose N fails puts the circle button down and changes nothing else. Another shape's
+    // display corrects a failing N, so the disabled field is given its 2 here directly.
     void failingClickKeepsHeronBlockAndDisabledField()
     {
-        QTest::mouseClick(Form->SpeedButtonCircle, Qt::LeftButton);
-        Form->SpinEditN->SetText(QStringLiteral("50"));
-        QTest::mouseClick(Form->SpeedButtonOctagon, Qt::LeftButton);
         {
-            TErrorBoxSpy Spy;
-            Form->SpinEditN->setEnabled(true);
+            const QSignalBlocker NoDisplay(Form->SpinEditN);
             Form->SpinEditN->SetText(QStringLiteral("2"));
-            QCOMPARE(Spy.Boxes.size(), 1);
         }
-        QTest::mouseClick(Form->SpeedButtonTriangle, Qt::LeftButton);
         TFormState Expected = CaptureFormState(*Form);
         QVERIFY(Expected.HeronVisible);
         QVERIFY(!Expected.SpinEditNEnabled);
@@ -122,6 +121,17 @@ private slots:
             << 9 << QList<double>{5, 5, 25, 100} << &typeid(RunTime::EZeroDivide) << "Floating point division by zero";
         QTest::newRow("view window of no height")
             << 9 << QList<double>{0, 112.5, 25, 25} << &typeid(RunTime::EZeroDivide) << "Floating point division by zero";
+        // The x scale is formed first, so its fault decides when both scales fault.
+        const double Infinity = std::numeric_limits<double>::infinity();
+        const QString Invalid = QStringLiteral("Invalid floating point operation");
+        QTest::newRow("x range infinity minus infinity, y scale divides by zero")
+            << 9 << QList<double>{Infinity, Infinity, 25, 25} << &typeid(RunTime::EInvalidOp) << Invalid;
+        QTest::newRow("x range infinity minus infinity, y scale overflows")
+            << 9 << QList<double>{Infinity, Infinity, 0, 5e-324} << &typeid(RunTime::EInvalidOp) << Invalid;
+        QTest::newRow("x scale divides by zero, y scale overflows")
+            << 9 << QList<double>{5, 5, 0, 5e-324} << &typeid(RunTime::EZeroDivide) << "Floating point division by zero";
+        QTest::newRow("x scale overflows, y range infinity minus infinity")
+            << 9 << QList<double>{0, 5e-324, Infinity, Infinity} << &typeid(RunTime::EOverflow) << "Floating point overflow";
         QTest::newRow("three entries")
             << 3 << Octagon << &typeid(PolygonLibrary::EPolygonError) << "PolygonCentroid:  Polygon is degenerate";
         QTest::newRow("65538 entries, beyond a vertex list")
@@ -150,6 +160,33 @@ private slots:
         QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
     }
 
+    // Two lobes of opposite orientation whose areas nearly cancel, every vertex inside the view
+    // window: the centroid maps to pixel x = -2147483646, and the cross's left end, six pixels
+    // further, is beyond 32 bits.
+    void crossBeyondThirtyTwoBitsRaisesIntOverflow()
+    {
+        using PolygonLibrary::RealPoint;
+        const std::vector<PolygonLibrary::TRealPoint> Lobes{
+            RealPoint(300, 200), RealPoint(100, 100), RealPoint(100, 300), RealPoint(300, 200),
+            RealPoint(500, 100), RealPoint(500, 299.99997516473633), RealPoint(300, 200)};
+        const PolygonLibrary::TPoint Centroid = [&] {
+            double Area;
+            PolygonLibrary::TRealPoint Point;
+            PolygonLibrary::PolygonCentroid(Lobes, Area, Point);
+            return PolygonLibrary::ScaleRealPoint(Point, 400, 0, 1, 0, 1);
+        }();
+        QCOMPARE(Centroid.X, -2147483646);
+        const TFormState Before = CaptureFormState(*Form);
+        try {
+            Form->DisplayPolygon(Lobes, 0, 600, 0, 400, 0);
+            QFAIL("no error");
+        } catch (const RunTime::EIntOverflow& Error) {
+            QCOMPARE(QString::fromUtf8(Error.what()), QStringLiteral("Integer overflow"));
+        }
+        QCOMPARE(CaptureFormState(*Form), Before);
+        QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+    }
+
     void errorBoxAppendsAFullStopAfterLaterCharacters_data()
     {
         QTest::addColumn<QString>("Message");
@@ -171,6 +208,46 @@ private slots:
         Application->ShowException(RunTime::Exception(Message.toStdString()));
         QCOMPARE(Spy.Boxes.size(), 1);
         QCOMPARE(Spy.Boxes.front().Text, Text);
+    }
+
+    // The box belongs to the window: a window manager keeps it transient for the window, and
+    // it has no minimise button to hide it away while the window waits for it.
+    void errorBoxIsAChildOfTheWindowWithoutMinimiseButton()
+    {
+        ShowAndActivate();
+        QTest::mouseClick(Form->SpeedButtonCircle, Qt::LeftButton);
+        TErrorBoxSpy Spy;
+        Form->SpinEditN->SetText(QStringLiteral("2"));
+        QCOMPARE(Spy.Boxes.size(), 1);
+        const TShownErrorBox& Box = Spy.Boxes.front();
+        QCOMPARE(Box.Owner, Form.get());
+        QCOMPARE(Box.Flags & Qt::WindowType_Mask, Qt::Dialog);
+        QVERIFY(!Box.Flags.testFlag(Qt::WindowMinimizeButtonHint));
+        QVERIFY(!Box.Flags.testFlag(Qt::WindowMaximizeButtonHint));
+        QVERIFY(Box.Flags.testFlag(Qt::WindowCloseButtonHint));
+        // Centred over the window.
+        QVERIFY(qAbs(Box.Frame.center().x() - Form->frameGeometry().center().x()) <= 1);
+        QVERIFY(qAbs(Box.Frame.center().y() - Form->frameGeometry().center().y()) <= 30);
+    }
+
+    // During creation no window is shown yet: the box stands alone, centred on the screen, and
+    // the window then opens as usual, centred and active with the triangle.
+    void errorBoxBeforeTheWindowIsShownIsCentredOnTheScreen()
+    {
+        TErrorBoxSpy Spy;
+        Application->ShowException(RunTime::ERangeError());
+        QCOMPARE(Spy.Boxes.size(), 1);
+        const TShownErrorBox& Box = Spy.Boxes.front();
+        QCOMPARE(Box.Owner, nullptr);
+        const QRect Screen = QGuiApplication::primaryScreen()->availableGeometry();
+        QVERIFY2(qAbs(Box.Frame.center().x() - Screen.center().x()) <= 1, qPrintable(QString::number(Box.Frame.x())));
+        // QDialog allows for a title bar it does not know yet.
+        QVERIFY2(qAbs(Box.Frame.center().y() - Screen.center().y()) <= 40, qPrintable(QString::number(Box.Frame.y())));
+
+        ShowAndActivate();
+        QVERIFY(qAbs(Form->frameGeometry().center().x() - Screen.center().x()) <= 1);
+        QVERIFY(qAbs(Form->frameGeometry().center().y() - Screen.center().y()) <= 1);
+        QCOMPARE(Form->LabelMethod1Area->text(), QStringLiteral("Area = -60868 units\u00b2"));
     }
 
     // "1" brings the box, Return closes it, and the next key goes on in the N field: "12".
@@ -213,17 +290,61 @@ private slots:
         QCOMPARE(Form->SpinEditN->text(), QStringLiteral("750"));
     }
 
-    // Disabling the focused field is no move of the focus by the user: "5000" is not corrected.
-    void anotherShapeLeavesTheFieldsTextAsItIs()
+    // Disabling the focused field is no move of the focus by the user, so nothing redraws the
+    // circle; the disabled field takes the nearer bound, and the next circle click shows it.
+    void anotherShapeCorrectsTheFieldWithoutRedrawing_data()
+    {
+        QTest::addColumn<QString>("Typed");
+        QTest::addColumn<QString>("Corrected");
+        QTest::addColumn<QString>("CircleArea");
+        QTest::newRow("5000 becomes 999") << "5000" << "999" << "Area = 3.1416 units\u00b2";
+        QTest::newRow("rejected 2 becomes 3") << "2" << "3" << "Area = 1.2990 units\u00b2";
+        QTest::newRow("rejected 0 becomes 3") << "0" << "3" << "Area = 1.2990 units\u00b2";
+        QTest::newRow("rejected -5 becomes 3") << "-5" << "3" << "Area = 1.2990 units\u00b2";
+        QTest::newRow("rejected 70000 becomes 999") << "70000" << "999" << "Area = 3.1416 units\u00b2";
+        QTest::newRow("a number within the arrows' range stays") << "7" << "7" << "Area = 2.7364 units\u00b2";
+        QTest::newRow("a text that is no whole number stays") << "1.5" << "1.5" << "Area = 1.2990 units\u00b2";
+    }
+
+    void anotherShapeCorrectsTheFieldWithoutRedrawing()
+    {
+        QFETCH(QString, Typed);
+        QFETCH(QString, Corrected);
+        QFETCH(QString, CircleArea);
+        ShowAndActivate();
+        QTest::mouseClick(Form->SpeedButtonCircle, Qt::LeftButton);
+        Form->SpinEditN->setFocus(Qt::TabFocusReason);
+        TypeIntoWindow(Typed);
+        QCOMPARE(Form->SpinEditN->text(), Typed);
+        QVERIFY(Form->SpinEditN->isEnabled());
+
+        QSignalSpy Changes(Form->SpinEditN, &TSpinEdit::Change);
+        QTest::mouseClick(Form->SpeedButtonOctagon, Qt::LeftButton);
+        QCOMPARE(Form->SpinEditN->text(), Corrected);
+        QCOMPARE(Changes.count(), 0);
+        QVERIFY(!Form->SpinEditN->isEnabled());
+        QCOMPARE(Form->LabelMethod1Area->text(), QStringLiteral("Area = -2800.0 units\u00b2"));
+        QVERIFY(Form->SpeedButtonOctagon->isChecked());
+
+        TErrorBoxSpy Spy;
+        QTest::mouseClick(Form->SpeedButtonCircle, Qt::LeftButton);
+        QCOMPARE(Spy.Boxes.size(), 0);
+        QCOMPARE(Form->LabelMethod1Area->text(), CircleArea);
+        QVERIFY(Form->SpinEditN->isEnabled());
+    }
+
+    // The circle's own display keeps the text as typed: 5000 shows the 5000-gon.
+    void circleKeepsATypedNumberBeyondTheArrowsRange()
     {
         ShowAndActivate();
         QTest::mouseClick(Form->SpeedButtonCircle, Qt::LeftButton);
         Form->SpinEditN->setFocus(Qt::TabFocusReason);
         TypeIntoWindow(QStringLiteral("5000"));
-        QTest::mouseClick(Form->SpeedButtonOctagon, Qt::LeftButton);
+        QTest::mouseClick(Form->SpeedButtonCircle, Qt::LeftButton);
         QCOMPARE(Form->SpinEditN->text(), QStringLiteral("5000"));
-        QVERIFY(!Form->SpinEditN->isEnabled());
-        QCOMPARE(Form->LabelMethod1Area->text(), QStringLiteral("Area = -2800.0 units\u00b2"));
+        QVERIFY(Form->SpinEditN->isEnabled());
+        // (5000 / 2) sin(2π / 5000) = 3.14159...
+        QCOMPARE(Form->LabelMethod1Area->text(), QStringLiteral("Area = 3.1416 units\u00b2"));
     }
 };
 

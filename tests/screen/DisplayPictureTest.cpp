@@ -10,6 +10,7 @@
 #include "screen/SpeedButton.h"
 #include "screen/VertexNumbers.h"
 
+#include <QHash>
 #include <QPainter>
 #include <QTest>
 
@@ -25,11 +26,7 @@ constexpr QRgb Blue = RasterArea::clBlue;
 
 using PolygonLibrary::TPoint;
 
-// Glyph pixels are antialiased; a pixel counts as ink when it is darker than mid-grey.
-bool IsInk(QRgb Pixel)
-{
-    return qRed(Pixel) < 128 && qGreen(Pixel) < 128 && qBlue(Pixel) < 128;
-}
+constexpr QRgb Black = 0xff000000;
 
 int InkIn(const QImage& Picture, const QRect& Box)
 {
@@ -37,7 +34,7 @@ int InkIn(const QImage& Picture, const QRect& Box)
     const QRect Clipped = Box & Picture.rect();
     for (int y = Clipped.top(); y <= Clipped.bottom(); ++y)
         for (int x = Clipped.left(); x <= Clipped.right(); ++x)
-            Count += IsInk(Picture.pixel(x, y));
+            Count += Picture.pixel(x, y) == Black;
     return Count;
 }
 
@@ -80,6 +77,55 @@ private slots:
     {
         QCOMPARE(Picture().size(), Form->ImageArea->size());
         QCOMPARE(Picture().format(), QImage::Format_RGB32);
+    }
+
+    // The picture stores its five colours exactly: the digits are drawn without smoothing.
+    void everyPixelIsOneOfTheFiveColours_data()
+    {
+        QTest::addColumn<QString>("ButtonName");
+        for (const char* Name : {"SpeedButtonTriangle", "SpeedButtonOctagon", "SpeedButtonCircle",
+                                 "SpeedButtonNonConvexPolygon1", "SpeedButtonNonConvexPolygon2"})
+            QTest::newRow(Name) << Name;
+    }
+
+    void everyPixelIsOneOfTheFiveColours()
+    {
+        QFETCH(QString, ButtonName);
+        QTest::mouseClick(Form->findChild<QWidget*>(ButtonName), Qt::LeftButton);
+        const QImage Image = Picture();
+        QHash<QRgb, int> Counts;
+        for (int y = 0; y < Image.height(); ++y)
+            for (int x = 0; x < Image.width(); ++x)
+                ++Counts[Image.pixel(x, y)];
+        for (auto Colour = Counts.cbegin(); Colour != Counts.cend(); ++Colour)
+            QVERIFY2(QList<QRgb>({Yellow, Red, White, Blue, Black}).contains(Colour.key()),
+                     qPrintable(QStringLiteral("%1 pixels of #%2").arg(Colour.value()).arg(Colour.key(), 8, 16)));
+        QVERIFY(Counts.value(Black) > 0);
+        QVERIFY(Counts.value(Blue) > 0);
+    }
+
+    void deviceSizeKeepsTheAspectExactly_data()
+    {
+        QTest::addColumn<QSize>("Logical");
+        QTest::addColumn<qreal>("Ratio");
+        QTest::addColumn<QSize>("Device");
+        QTest::newRow("ratio 1") << QSize(600, 400) << 1.0 << QSize(600, 400);
+        QTest::newRow("ratio 1.25") << QSize(600, 400) << 1.25 << QSize(750, 500);
+        QTest::newRow("ratio 1.5") << QSize(600, 400) << 1.5 << QSize(900, 600);
+        QTest::newRow("ratio 2") << QSize(600, 400) << 2.0 << QSize(1200, 800);
+        // 625 × 417 would make the triangle's xMax 449.64 and the octagon's 112.4.
+        QTest::newRow("ratio 1.0417 stays 3 : 2") << QSize(600, 400) << 1.0417 << QSize(624, 416);
+        QTest::newRow("another control, ratio 1.5") << QSize(750, 500) << 1.5 << QSize(1125, 750);
+        QTest::newRow("coprime sides keep their size") << QSize(601, 400) << 1.25 << QSize(601, 400);
+        QTest::newRow("empty control") << QSize(0, 0) << 2.0 << QSize(0, 0);
+    }
+
+    void deviceSizeKeepsTheAspectExactly()
+    {
+        QFETCH(QSize, Logical);
+        QFETCH(qreal, Ratio);
+        QFETCH(QSize, Device);
+        QCOMPARE(PictureDeviceSize(Logical, Ratio), Device);
     }
 
     void octagonOutlineRunsThroughItsImagePoints()

@@ -6,9 +6,10 @@ TErrorBoxSpy::TErrorBoxSpy()
 {
     connect(Application, &TApplication::ErrorBoxOpening, this, [this](QMessageBox* Box) {
         Boxes.append({Box->text(), Box->windowTitle(), Box->icon(), Box->standardButtons(),
-                      Box->windowModality() == Qt::ApplicationModal});
-        connect(Box, &QMessageBox::finished, this, [this, Index = Boxes.size() - 1](int Result) {
+                      Box->windowModality() == Qt::ApplicationModal, Box->parentWidget(), Box->windowFlags(), QRect()});
+        connect(Box, &QMessageBox::finished, this, [this, Box, Index = Boxes.size() - 1](int Result) {
             Boxes[Index].Result = Result;
+            Boxes[Index].Frame = Box->frameGeometry();
         });
     });
 }

@@ -1,5 +1,6 @@
 // Records every error box the application object opens while the spy lives: its texts, icon,
-// buttons, modality and how it was closed (the button the user pressed).
+// buttons, modality, the window it belongs to, its window flags, where it stood on the screen
+// and how it was closed (the button the user pressed).
 #pragma once
 
 #include <QList>
@@ -12,6 +13,9 @@ struct TShownErrorBox {
     QMessageBox::Icon Icon;
     QMessageBox::StandardButtons Buttons;
     bool ApplicationModal;
+    const QWidget* Owner;
+    Qt::WindowFlags Flags;
+    QRect Frame;
     int Result = -1;
 };
 

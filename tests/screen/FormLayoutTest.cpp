@@ -7,6 +7,7 @@
 #include "screen/Label.h"
 #include "screen/SpeedButton.h"
 #include "screen/SpinEdit.h"
+#include "screen/WindowPlacement.h"
 
 #include <QButtonGroup>
 #include <QScreen>
@@ -55,6 +56,29 @@ private slots:
         // An odd difference of sizes leaves one pixel more on one side.
         QVERIFY(qAbs((Frame.left() - Screen.left()) - (Screen.right() - Frame.right())) <= 1);
         QVERIFY(qAbs((Frame.top() - Screen.top()) - (Screen.bottom() - Frame.bottom())) <= 1);
+    }
+
+    // The whole frame centred on the available area, its top-left corner kept on the screen.
+    void frameIsCentredWithItsCornerOnTheScreen_data()
+    {
+        QTest::addColumn<QRect>("Screen");
+        QTest::addColumn<QSize>("Frame");
+        QTest::addColumn<QPoint>("TopLeft");
+        QTest::newRow("no window manager frame") << QRect(0, 0, 1024, 768) << QSize(792, 477) << QPoint(116, 145);
+        QTest::newRow("openbox frame") << QRect(0, 0, 1024, 768) << QSize(794, 498) << QPoint(115, 135);
+        QTest::newRow("panel above the area") << QRect(0, 30, 1024, 738) << QSize(794, 498) << QPoint(115, 150);
+        QTest::newRow("640 x 480 screen") << QRect(0, 0, 640, 480) << QSize(794, 498) << QPoint(0, 0);
+        QTest::newRow("twice the scale, wider than the screen")
+            << QRect(0, 0, 1024, 1200) << QSize(1588, 975) << QPoint(0, 112);
+        QTest::newRow("second screen on the right") << QRect(1024, 0, 640, 480) << QSize(794, 498) << QPoint(1024, 0);
+    }
+
+    void frameIsCentredWithItsCornerOnTheScreen()
+    {
+        QFETCH(QRect, Screen);
+        QFETCH(QSize, Frame);
+        QFETCH(QPoint, TopLeft);
+        QCOMPARE(CentredFramePosition(Screen, Frame), TopLeft);
     }
 
     void controlsStandAtTheirPlaces_data()

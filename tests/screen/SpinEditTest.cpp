@@ -1,22 +1,53 @@
 // The N field on its own, in a window with one more control to take the focus: reading the
-// text as a whole number, typing and pasting, steps at and beyond the bounds, the correction
-// when the focus moves on, the disabled field, and the focus kept across a disable.
+// text as a whole number, typing (with any modifier, composed, through an input method) and
+// pasting, editing commands, steps at and beyond the bounds and with modifiers, the correction
+// when the focus moves on and not for the context menu, the disabled field, and the focus kept
+// across a disable.
 #include "QuorvelTestMain.h"
 
 #include "screen/SpinEdit.h"
 
+#include <QAction>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
+#include <functional>
 #include <memory>
 
 namespace {
 
 enum class TAction { Type, TypeOverSelection, Paste, ArrowUp, ArrowDown, KeyUp, KeyDown, PageUp,
                      FocusToOtherControl, FocusToOtherWindow, Disable };
+
+// The popup menu open now, once it is shown: the field's context menu runs its own event loop.
+void WhenMenuOpens(const std::function<void(QMenu*)>& Act)
+{
+    auto* Poll = new QTimer;
+    Poll->setInterval(5);
+    QObject::connect(Poll, &QTimer::timeout, [Poll, Act] {
+        if (auto* Menu = qobject_cast<QMenu*>(QApplication::activePopupWidget()); Menu && Menu->isVisible()) {
+            Poll->deleteLater();
+            Poll->stop();
+            Act(Menu);
+        }
+    });
+    Poll->start();
+}
+
+QAction* MenuAction(QMenu* Menu, const QString& Text)
+{
+    for (QAction* Action : Menu->actions())
+        if (Action->text() == Text)
+            return Action;
+    return nullptr;
+}
 
 } // namespace
 
@@ -177,6 +208,205 @@ private slots:
             QVERIFY(!Field->hasFocus());
             break;
         }
+        QCOMPARE(Field->text(), Text);
+        QCOMPARE(ChangeSpy.count(), Changes);
+    }
+
+    // Whatever the modifiers, a key inserts only what the character rule takes; the key and its
+    // modifiers still choose the editing command.
+    void keysWithModifiersFollowTheCharacterRule_data()
+    {
+        QTest::addColumn<QString>("Initial");
+        QTest::addColumn<int>("Key");
+        QTest::addColumn<QString>("KeyText");
+        QTest::addColumn<Qt::KeyboardModifiers>("Modifiers");
+        QTest::addColumn<QString>("Text");
+        QTest::addColumn<int>("Changes");
+        QTest::newRow("Alt+x is refused") << "12" << int(Qt::Key_X) << "x" << Qt::KeyboardModifiers(Qt::AltModifier) << "12" << 0;
+        QTest::newRow("Super+y is refused") << "12" << int(Qt::Key_Y) << "y" << Qt::KeyboardModifiers(Qt::MetaModifier) << "12" << 0;
+        QTest::newRow("Ctrl+Alt+z is refused")
+            << "12" << int(Qt::Key_Z) << "z" << (Qt::ControlModifier | Qt::AltModifier) << "12" << 0;
+        QTest::newRow("AltGr+e gives no euro sign")
+            << "12" << int(Qt::Key_E) << "\u20ac" << Qt::KeyboardModifiers(Qt::GroupSwitchModifier) << "12" << 0;
+        QTest::newRow("Alt+5 types the digit") << "12" << int(Qt::Key_5) << "5" << Qt::KeyboardModifiers(Qt::AltModifier) << "125" << 1;
+        QTest::newRow("Backspace deletes") << "12" << int(Qt::Key_Backspace) << "\b" << Qt::KeyboardModifiers() << "1" << 1;
+        QTest::newRow("Delete deletes") << "12" << int(Qt::Key_Delete) << "\x7f" << Qt::KeyboardModifiers() << "12" << 0;
+        QTest::newRow("Ctrl+Backspace deletes a word")
+            << "12" << int(Qt::Key_Backspace) << "\b" << Qt::KeyboardModifiers(Qt::ControlModifier) << "" << 1;
+        QTest::newRow("Ctrl+A then typing replaces all")
+            << "12" << int(Qt::Key_A) << "\x01" << Qt::KeyboardModifiers(Qt::ControlModifier) << "12" << 0;
+    }
+
+    void keysWithModifiersFollowTheCharacterRule()
+    {
+        QFETCH(QString, Initial);
+        QFETCH(int, Key);
+        QFETCH(QString, KeyText);
+        QFETCH(Qt::KeyboardModifiers, Modifiers);
+        QFETCH(QString, Text);
+        QFETCH(int, Changes);
+        Field->SetText(Initial);
+        FocusField();
+        QSignalSpy ChangeSpy(Field, &TSpinEdit::Change);
+        QKeyEvent Press(QEvent::KeyPress, Key, Modifiers, KeyText);
+        QApplication::sendEvent(Field, &Press);
+        QCOMPARE(Field->text(), Text);
+        QCOMPARE(ChangeSpy.count(), Changes);
+    }
+
+    // Undo, cut and paste work as in any line edit and fire the change. (Ctrl+U clears the field
+    // on X11 only; check-window tries it there.)
+    void editingCommandsKeepWorking()
+    {
+        Field->SetText(QStringLiteral("12"));
+        FocusField();
+        Field->findChild<QLineEdit*>()->end(false);
+        QTest::keyClicks(Field, QStringLiteral("3"));
+        QSignalSpy ChangeSpy(Field, &TSpinEdit::Change);
+        QTest::keyClick(Field, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(Field->text(), QStringLiteral("12"));
+        Field->selectAll();
+        QTest::keyClick(Field, Qt::Key_X, Qt::ControlModifier);
+        QCOMPARE(Field->text(), QString());
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("12"));
+        QTest::keyClick(Field, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(Field->text(), QStringLiteral("12"));
+        QCOMPARE(ChangeSpy.count(), 3);
+    }
+
+    // Dead keys, Compose and input methods commit text: taken character by character under
+    // the same rule, up to 200 characters.
+    void inputMethodCommitsFollowTheCharacterRule_data()
+    {
+        QTest::addColumn<QString>("Initial");
+        QTest::addColumn<QString>("Commit");
+        QTest::addColumn<QString>("Text");
+        QTest::addColumn<int>("Changes");
+        const QString Digits199(199, u'7');
+        QTest::newRow("dead key then e gives no e acute") << "12" << "\u00e9" << "12" << 0;
+        QTest::newRow("composed digits are taken") << "12" << "34" << "1234" << 1;
+        QTest::newRow("letters among digits are left out") << "" << "5x6" << "56" << 1;
+        QTest::newRow("full-width digits are refused") << "" << "\uff15" << "" << 0;
+        QTest::newRow("signs and the decimal point are taken") << "" << "-1.5" << "-1.5" << 1;
+        QTest::newRow("commit stops at 200 characters") << Digits199 << "123" << Digits199 + "1" << 1;
+        QTest::newRow("commit into a full field changes nothing") << Digits199 + "7" << "1" << Digits199 + "7" << 0;
+    }
+
+    void inputMethodCommitsFollowTheCharacterRule()
+    {
+        QFETCH(QString, Initial);
+        QFETCH(QString, Commit);
+        QFETCH(QString, Text);
+        QFETCH(int, Changes);
+        Field->SetText(Initial);
+        FocusField();
+        Field->findChild<QLineEdit*>()->end(false);
+        QSignalSpy ChangeSpy(Field, &TSpinEdit::Change);
+        QInputMethodEvent Event;
+        Event.setCommitString(Commit);
+        QApplication::sendEvent(Field, &Event);
+        QCOMPARE(Field->text(), Text);
+        QCOMPARE(ChangeSpy.count(), Changes);
+    }
+
+    // Qt steps by 10 with Ctrl (keys and arrows) and Shift; the field always by 1.
+    void modifiersDoNotEnlargeTheStep_data()
+    {
+        QTest::addColumn<bool>("OnArrow");
+        QTest::addColumn<int>("Key");
+        QTest::addColumn<Qt::KeyboardModifiers>("Modifiers");
+        QTest::addColumn<QString>("Text");
+        QTest::newRow("Ctrl+Up") << false << int(Qt::Key_Up) << Qt::KeyboardModifiers(Qt::ControlModifier) << "51";
+        QTest::newRow("Ctrl+Down") << false << int(Qt::Key_Down) << Qt::KeyboardModifiers(Qt::ControlModifier) << "49";
+        QTest::newRow("Shift+Up") << false << int(Qt::Key_Up) << Qt::KeyboardModifiers(Qt::ShiftModifier) << "51";
+        QTest::newRow("Ctrl+Shift+PageUp does not step")
+            << false << int(Qt::Key_PageUp) << (Qt::ControlModifier | Qt::ShiftModifier) << "50";
+        QTest::newRow("Ctrl+click on the up arrow") << true << int(Qt::Key_Up) << Qt::KeyboardModifiers(Qt::ControlModifier) << "51";
+        QTest::newRow("Shift+click on the down arrow") << true << int(Qt::Key_Down) << Qt::KeyboardModifiers(Qt::ShiftModifier) << "49";
+    }
+
+    void modifiersDoNotEnlargeTheStep()
+    {
+        QFETCH(bool, OnArrow);
+        QFETCH(int, Key);
+        QFETCH(Qt::KeyboardModifiers, Modifiers);
+        QFETCH(QString, Text);
+        FocusField();
+        QSignalSpy ChangeSpy(Field, &TSpinEdit::Change);
+        if (OnArrow)
+            QTest::mouseClick(Field, Qt::LeftButton, Modifiers, Key == Qt::Key_Up ? UpArrow() : DownArrow());
+        else
+            QTest::keyClick(Field, Qt::Key(Key), Modifiers);
+        QCOMPARE(Field->text(), Text);
+        QCOMPARE(ChangeSpy.count(), Text == QStringLiteral("50") ? 0 : 1);
+    }
+
+    // Opening the field's own context menu, by mouse or by the Menu key, is no move of the
+    // focus: 5000 stays, nothing changes, and the field keeps the focus.
+    void contextMenuDoesNotCorrect_data()
+    {
+        QTest::addColumn<QContextMenuEvent::Reason>("Reason");
+        QTest::newRow("right click") << QContextMenuEvent::Mouse;
+        QTest::newRow("menu key") << QContextMenuEvent::Keyboard;
+    }
+
+    void contextMenuDoesNotCorrect()
+    {
+        QFETCH(QContextMenuEvent::Reason, Reason);
+        Field->SetText(QStringLiteral("5000"));
+        FocusField();
+        QSignalSpy ChangeSpy(Field, &TSpinEdit::Change);
+        bool Opened = false;
+        WhenMenuOpens([&](QMenu* Menu) {
+            Opened = true;
+            Menu->close();
+        });
+        QContextMenuEvent Event(Reason, QPoint(5, 5), Field->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(Field, &Event);
+        QVERIFY(Opened);
+        QCOMPARE(Field->text(), QStringLiteral("5000"));
+        QCOMPARE(ChangeSpy.count(), 0);
+        QTRY_VERIFY(Field->hasFocus());
+        // The focus leaving for another control still corrects.
+        OtherControl->setFocus(Qt::TabFocusReason);
+        QCOMPARE(Field->text(), QStringLiteral("999"));
+    }
+
+    void contextMenuStepsByOne_data()
+    {
+        QTest::addColumn<QString>("Initial");
+        QTest::addColumn<QString>("Item");
+        QTest::addColumn<QString>("Text");
+        QTest::addColumn<int>("Changes");
+        QTest::newRow("step up") << "50" << "&Step up" << "51" << 1;
+        QTest::newRow("step down") << "50" << "Step &down" << "49" << 1;
+        QTest::newRow("step up at 999 changes nothing") << "999" << "&Step up" << "999" << 0;
+        QTest::newRow("step down above the range gives 999") << "5000" << "Step &down" << "999" << 1;
+    }
+
+    void contextMenuStepsByOne()
+    {
+        QFETCH(QString, Initial);
+        QFETCH(QString, Item);
+        QFETCH(QString, Text);
+        QFETCH(int, Changes);
+        Field->SetText(Initial);
+        FocusField();
+        QSignalSpy ChangeSpy(Field, &TSpinEdit::Change);
+        bool Chosen = false;
+        WhenMenuOpens([&](QMenu* Menu) {
+            QAction* Action = MenuAction(Menu, Item);
+            Chosen = Action != nullptr && Action->isEnabled();
+            if (Chosen) {
+                Menu->setActiveAction(Action);
+                QTest::keyClick(Menu, Qt::Key_Return);
+            } else {
+                Menu->close();
+            }
+        });
+        QContextMenuEvent Event(QContextMenuEvent::Mouse, QPoint(5, 5), Field->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(Field, &Event);
+        QVERIFY(Chosen);
         QCOMPARE(Field->text(), Text);
         QCOMPARE(ChangeSpy.count(), Changes);
     }

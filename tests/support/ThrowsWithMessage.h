@@ -22,3 +22,20 @@ template <typename ExceptionClass, typename Action>
     }
     return ::testing::AssertionFailure() << "threw nothing";
 }
+
+// The same for a class that a table's row gives at run time.
+template <typename Action>
+::testing::AssertionResult ThrowsWithMessage(Action&& Run, const std::type_info& ExceptionClass,
+                                             const std::string& Message)
+{
+    try {
+        Run();
+    } catch (const std::exception& Error) {
+        if (typeid(Error) != ExceptionClass)
+            return ::testing::AssertionFailure() << "threw " << typeid(Error).name() << ": " << Error.what();
+        if (Error.what() != Message)
+            return ::testing::AssertionFailure() << "message \"" << Error.what() << "\", expected \"" << Message << "\"";
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << "threw nothing";
+}
