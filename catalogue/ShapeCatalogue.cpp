@@ -49,14 +49,13 @@ double SideLength(const TRealPoint& P, const TRealPoint& Q)
     return static_cast<double>(RunTime::Hypot(RunTime::TExtended(P.x) - Q.x, RunTime::TExtended(P.y) - Q.y));
 }
 
-double HalfPerimeter(double a, double b, double c)
+double HalfPerimeter(RunTime::TExtended a, double b, double c)
 {
-    return static_cast<double>((RunTime::TExtended(a) + b + c) * 0.5);
+    return static_cast<double>((a + b + c) * 0.5);
 }
 
-double HeronRoot(double StoredS, double a, double b, double c)
+double HeronRoot(RunTime::TExtended s, double a, double b, double c)
 {
-    const RunTime::TExtended s(StoredS);
     return static_cast<double>(RunTime::Sqrt((s - a) * s * (s - b) * (s - c)));
 }
 
