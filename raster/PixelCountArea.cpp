@@ -4,6 +4,7 @@
 #include "raster/Polyline.h"
 #include "raster/RegionRaster.h"
 #include "runtime/Errors.h"
+#include "runtime/Extended.h"
 #include "runtime/FloatFaults.h"
 #include "runtime/IntegerMath.h"
 #include "runtime/Rounding.h"
@@ -44,7 +45,7 @@ double PixelCountArea(std::int32_t Width, std::int32_t Height, double xMin, doub
 {
     // One watch per range: an invalid x range (∞ − ∞) is raised before the y range can overflow.
     // A NaN range is not a fault yet: the width and height are judged before it.
-    const auto Range = [](double Min, double Max) { return Max - Min; };
+    const auto Range = [](double Min, double Max) { return static_cast<double>(RunTime::TExtended(Max) - Min); };
     const double xRange = RunTime::Watched<RunTime::TQuietNaN::Passes>(Range, xMin, xMax);
     const double yRange = RunTime::Watched<RunTime::TQuietNaN::Passes>(Range, yMin, yMax);
     if (Width <= 0 || Height <= 0 || NotPositive(xRange) || NotPositive(yRange))
@@ -60,7 +61,8 @@ double PixelCountArea(std::int32_t Width, std::int32_t Height, double xMin, doub
         // over both gives the first one's error.
         const auto [xScale, yScale] = RunTime::Watched(
             [](std::int32_t Width, std::int32_t Height, double xRange, double yRange) {
-                return std::array{Width / xRange, Height / yRange};
+                return std::array{static_cast<double>(RunTime::TExtended(Width) / xRange),
+                                  static_cast<double>(RunTime::TExtended(Height) / yRange)};
             },
             Width, Height, xRange, yRange);
         PolygonLibrary::TPointArray Points;

@@ -125,6 +125,17 @@ INSTANTIATE_TEST_SUITE_P(
                                 0.5, 6.0 * (262145.0 / 1048576.0)}),
     [](const auto& Info) { return Info.param.Name; });
 
+// The ranges and scales are extended expressions rounded once to double where they are stored.
+// 1 + 2^-53 + 2^-105 rounds in double to 1 + 2^-52, but in extended to 1 + 2^-53 and from there,
+// a tie, to the even 1: the window then measures exactly 1 × 1, on the cells of the square above.
+INSTANTIATE_TEST_SUITE_P(
+    ExtendedRanges, PixelCountAreaRows,
+    ::testing::Values(TAreaCase{"RangeRoundedOnceFromExtended", 1024, 1024, -(0x1p-53 + 0x1p-105), 1, 0, 1,
+                                Closed({RealPoint(0.25, 0.25), RealPoint(0.75, 0.25), RealPoint(0.75, 0.75),
+                                        RealPoint(0.25, 0.75)}),
+                                0.5, 262145.0 / 1048576.0}),
+    [](const auto& Info) { return Info.param.Name; });
+
 struct TShapeCase {
     const char* Name;
     std::vector<TRealPoint> Polygon;
