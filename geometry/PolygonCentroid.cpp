@@ -2,6 +2,7 @@
 
 #include "runtime/Errors.h"
 #include "runtime/Extended.h"
+#include "runtime/FloatFaults.h"
 
 #include <cmath>
 #include <iterator>
@@ -16,40 +17,53 @@ struct TMomentSums {
     double SY = 0;
 };
 
+using RunTime::TExtended;
+
 // One edge's cross term, formed from extended products and rounded to double once; that rounded
-// value feeds all three sums, each rounded to double as it is stored. Check sees every stored value.
-template <typename TCheck>
-inline void AddEdge(TMomentSums& Sums, const TRealPoint& P, const TRealPoint& Q, TCheck Check)
+// value feeds all three sums, each rounded to double as it is stored. Store runs the computation
+// of each stored value on its inputs.
+template <typename TStore>
+inline void AddEdge(TMomentSums& Sums, const TRealPoint& P, const TRealPoint& Q, TStore Store)
 {
-    const double t = static_cast<double>(RunTime::TExtended(P.x) * Q.y - RunTime::TExtended(Q.x) * P.y);
-    Check(t);
-    Sums.A2 = static_cast<double>(Sums.A2 + RunTime::TExtended(t));
-    Check(Sums.A2);
-    Sums.SX = static_cast<double>(Sums.SX + (RunTime::TExtended(Q.x) + P.x) * t);
-    Check(Sums.SX);
-    Sums.SY = static_cast<double>(Sums.SY + (RunTime::TExtended(Q.y) + P.y) * t);
-    Check(Sums.SY);
+    const double t = Store([](double Px, double Py, double Qx, double Qy) {
+        return static_cast<double>(TExtended(Px) * Qy - TExtended(Qx) * Py);
+    }, P.x, P.y, Q.x, Q.y);
+    Sums.A2 = Store([](double A2, double t) { return static_cast<double>(A2 + TExtended(t)); }, Sums.A2, t);
+    Sums.SX = Store([](double SX, double Qx, double Px, double t) {
+        return static_cast<double>(SX + (TExtended(Qx) + Px) * t);
+    }, Sums.SX, Q.x, P.x, t);
+    Sums.SY = Store([](double SY, double Qy, double Py, double t) {
+        return static_cast<double>(SY + (TExtended(Qy) + Py) * t);
+    }, Sums.SY, Q.y, P.y, t);
 }
+
+const auto PlainStore = [](auto Computation, auto... Inputs) { return Computation(Inputs...); };
+const auto WatchedStore = [](auto Computation, auto... Inputs) { return RunTime::Watched(Computation, Inputs...); };
 
 bool AllFinite(const TMomentSums& Sums)
 {
     return std::isfinite(Sums.A2) && std::isfinite(Sums.SX) && std::isfinite(Sums.SY);
 }
 
-// A store leaves the double range only as an infinity and an invalid operation leaves a NaN, and
-// either persists to the end of the sums, so the fast pass tests the sums once. Only then are the
-// edges walked again to find the first such store, which decides the error as a trap on it would.
-[[noreturn]] void RaiseFirstFault(std::span<const TRealPoint> Polygon)
+// An overflow leaves an infinity and an invalid operation a NaN, and either persists to the end
+// of the sums, so the fast pass tests the sums once. Only then are the edges walked again with
+// every store under its own watch, so that the first faulting store decides the error as a trap
+// on it would. Infinities made from infinite coordinates are no fault and may end the walk with
+// none; the sums are then those of the fast pass.
+void RaiseFirstFault(std::span<const TRealPoint> Polygon)
 {
     TMomentSums Sums;
     for (std::size_t i = 0; i + 1 < Polygon.size(); ++i)
-        AddEdge(Sums, Polygon[i], Polygon[i + 1], [](double Stored) {
-            if (std::isnan(Stored))
-                throw RunTime::EInvalidOp();
-            if (std::isinf(Stored))
-                throw RunTime::EOverflow();
-        });
-    throw RunTime::EOverflow();
+        AddEdge(Sums, Polygon[i], Polygon[i + 1], WatchedStore);
+}
+
+// A quotient leaves the finite doubles only by a fault or from infinite sums; only then is it
+// formed again under a watch, which tells the two apart, so the common path reads no flags.
+double CentroidCoordinate(double Sum, TExtended Divisor)
+{
+    const auto Quotient = [](double Sum, TExtended Divisor) { return static_cast<double>(Sum / Divisor); };
+    const double Coordinate = Quotient(Sum, Divisor);
+    return std::isfinite(Coordinate) ? Coordinate : RunTime::Watched(Quotient, Sum, Divisor);
 }
 
 } // namespace
@@ -62,25 +76,18 @@ void PolygonCentroid(std::span<const TRealPoint> Polygon, double& Area, TRealPoi
 
     TMomentSums Sums;
     for (std::ptrdiff_t i = 0; i < High; ++i)
-        AddEdge(Sums, Polygon[i], Polygon[i + 1], [](double) {});
+        AddEdge(Sums, Polygon[i], Polygon[i + 1], PlainStore);
     if (!AllFinite(Sums))
         RaiseFirstFault(Polygon);
 
-    Area = static_cast<double>(RunTime::TExtended(0.5) * Sums.A2);
+    Area = static_cast<double>(TExtended(0.5) * Sums.A2);
     if (Sums.A2 == 0)
         throw EPolygonError("PolygonCentroid:  Zero Area.");
 
-    // Kept extended: rounding 3 × A2 to double would change the centroid's last digits. With
-    // finite sums and a non-zero divisor a quotient leaves the double range only by overflow.
-    const RunTime::TExtended Divisor = RunTime::TExtended(3) * Sums.A2;
-    const double X = static_cast<double>(Sums.SX / Divisor);
-    if (!std::isfinite(X))
-        throw RunTime::EOverflow();
-    Centroid.x = X;
-    const double Y = static_cast<double>(Sums.SY / Divisor);
-    if (!std::isfinite(Y))
-        throw RunTime::EOverflow();
-    Centroid.y = Y;
+    // Kept extended: rounding 3 × A2 to double would change the centroid's last digits.
+    const TExtended Divisor = TExtended(3) * Sums.A2;
+    Centroid.x = CentroidCoordinate(Sums.SX, Divisor);
+    Centroid.y = CentroidCoordinate(Sums.SY, Divisor);
 }
 
 } // namespace PolygonLibrary

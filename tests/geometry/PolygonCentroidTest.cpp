@@ -143,6 +143,15 @@ TEST(PolygonCentroidFailure, NotANumberVertexIsAnInvalidOperation)
                                        UntouchedArea, UntouchedCentroid);
 }
 
+// An infinite coordinate is no fault by itself: the first edge's sums become infinite quietly, and
+// the second edge's area sum adds +∞ to −∞, the first invalid operation, as a trap would report it.
+TEST(PolygonCentroidFailure, InfiniteVertexFailsAtTheFirstInvalidOperation)
+{
+    const double Infinity = std::numeric_limits<double>::infinity();
+    ExpectFailure<RunTime::EInvalidOp>({{1, 1}, {Infinity, 2}, {1, 3}, {1, 1}}, "Invalid floating point operation",
+                                       UntouchedArea, UntouchedCentroid);
+}
+
 // Two unit squares far out on either side, of opposite orientation, cancel exactly; a tiny triangle
 // at the origin leaves A2 = 2^-1020, so the first moment over 3 × A2 leaves the double range.
 // Edges from the origin have no cross term, so the pieces do not interact.
