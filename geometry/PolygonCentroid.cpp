@@ -50,7 +50,7 @@ bool AllFinite(const TMomentSums& Sums)
 // every store under its own watch, so that the first faulting store decides the error as a trap
 // on it would. Infinities made from infinite coordinates are no fault and may end the walk with
 // none; the sums are then those of the fast pass.
-void RaiseFirstFault(std::span<const TRealPoint> Polygon)
+void RaiseFirstFaultingStore(std::span<const TRealPoint> Polygon)
 {
     TMomentSums Sums;
     for (std::size_t i = 0; i + 1 < Polygon.size(); ++i)
@@ -78,7 +78,7 @@ void PolygonCentroid(std::span<const TRealPoint> Polygon, double& Area, TRealPoi
     for (std::ptrdiff_t i = 0; i < High; ++i)
         AddEdge(Sums, Polygon[i], Polygon[i + 1], PlainStore);
     if (!AllFinite(Sums))
-        RaiseFirstFault(Polygon);
+        RaiseFirstFaultingStore(Polygon);
 
     Area = static_cast<double>(TExtended(0.5) * Sums.A2);
     if (Sums.A2 == 0)

@@ -5,25 +5,9 @@
 
 #include <string>
 #include <typeinfo>
+#include <utility>
 
-template <typename ExceptionClass, typename Action>
-::testing::AssertionResult ThrowsWithMessage(Action&& Run, const std::string& Message)
-{
-    try {
-        Run();
-    } catch (const ExceptionClass& Error) {
-        if (typeid(Error) != typeid(ExceptionClass))
-            return ::testing::AssertionFailure() << "threw a class derived from the expected one: " << typeid(Error).name();
-        if (Error.what() != Message)
-            return ::testing::AssertionFailure() << "message \"" << Error.what() << "\", expected \"" << Message << "\"";
-        return ::testing::AssertionSuccess();
-    } catch (const std::exception& Error) {
-        return ::testing::AssertionFailure() << "threw " << typeid(Error).name() << ": " << Error.what();
-    }
-    return ::testing::AssertionFailure() << "threw nothing";
-}
-
-// The same for a class that a table's row gives at run time.
+// The class may come from a table's row at run time; a class derived from it does not count.
 template <typename Action>
 ::testing::AssertionResult ThrowsWithMessage(Action&& Run, const std::type_info& ExceptionClass,
                                              const std::string& Message)
@@ -38,4 +22,10 @@ template <typename Action>
         return ::testing::AssertionSuccess();
     }
     return ::testing::AssertionFailure() << "threw nothing";
+}
+
+template <typename ExceptionClass, typename Action>
+::testing::AssertionResult ThrowsWithMessage(Action&& Run, const std::string& Message)
+{
+    return ThrowsWithMessage(std::forward<Action>(Run), typeid(ExceptionClass), Message);
 }
