@@ -3,7 +3,7 @@
 // which obtains the storage and fails without computing a vertex.
 #include "bench/References.h"
 #include "geometry/PolygonLibrary.h"
-#include "runtime/Errors.h"
+#include "errors/Errors.h"
 #include "catalogue/ShapeCatalogue.h"
 
 #include <benchmark/benchmark.h>

@@ -2,7 +2,7 @@
 // and in the software extended type, and the cost per coordinate of ScaleRealPolygon.
 #include "catalogue/ShapeCatalogue.h"
 #include "geometry/PolygonLibrary.h"
-#include "runtime/SoftExtended.h"
+#include "extended/SoftExtended.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,10 +1,10 @@
 #include "catalogue/ShapeCatalogue.h"
 
-#include "runtime/FloatFaults.h"
+#include "extended/FloatFaults.h"
 #include "runtime/Hypot.h"
 #include "runtime/IntegerMath.h"
-#include "runtime/SinCos.h"
-#include "runtime/Sqrt.h"
+#include "extended/SinCos.h"
+#include "extended/Sqrt.h"
 
 #include <iterator>
 

@@ -1,8 +1,8 @@
 #include "geometry/PolygonLibrary.h"
 
-#include "runtime/Errors.h"
-#include "runtime/Extended.h"
-#include "runtime/FloatFaults.h"
+#include "errors/Errors.h"
+#include "extended/Extended.h"
+#include "extended/FloatFaults.h"
 
 #include <cmath>
 #include <iterator>

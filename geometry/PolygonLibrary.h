@@ -4,7 +4,7 @@
 #pragma once
 
 #include "geometry/VertexArray.h"
-#include "runtime/Errors.h"
+#include "errors/Errors.h"
 
 #include <cstdint>
 #include <span>

@@ -3,7 +3,7 @@
 // range 0 to 65536 held on every access and on every hand-over as a span.
 #pragma once
 
-#include "runtime/Errors.h"
+#include "errors/Errors.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "raster/OutsideFill.h"
 
-#include "runtime/Errors.h"
+#include "errors/Errors.h"
 
 #include <algorithm>
 #include <bit>

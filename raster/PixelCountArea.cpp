@@ -3,11 +3,11 @@
 #include "raster/OutsideFill.h"
 #include "raster/Polyline.h"
 #include "raster/RegionRaster.h"
-#include "runtime/Errors.h"
-#include "runtime/Extended.h"
-#include "runtime/FloatFaults.h"
+#include "errors/Errors.h"
+#include "extended/Extended.h"
+#include "extended/FloatFaults.h"
 #include "runtime/IntegerMath.h"
-#include "runtime/Rounding.h"
+#include "extended/Rounding.h"
 
 #include <array>
 #include <cmath>

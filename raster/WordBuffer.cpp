@@ -1,6 +1,6 @@
 #include "raster/WordBuffer.h"
 
-#include "runtime/Errors.h"
+#include "errors/Errors.h"
 
 namespace RasterArea {
 

@@ -1,6 +1,6 @@
 #include "runtime/Hypot.h"
 
-#include "runtime/Sqrt.h"
+#include "extended/Sqrt.h"
 
 #include <utility>
 

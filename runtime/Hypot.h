@@ -2,7 +2,7 @@
 // magnitude, the platform's formula (the scaling keeps the squares from overflowing).
 #pragma once
 
-#include "runtime/Extended.h"
+#include "extended/Extended.h"
 
 namespace RunTime {
 

@@ -1,6 +1,6 @@
 #include "runtime/IntegerMath.h"
 
-#include "runtime/Errors.h"
+#include "errors/Errors.h"
 
 #include <algorithm>
 #include <limits>

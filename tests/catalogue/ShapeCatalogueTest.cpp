@@ -5,8 +5,8 @@
 #include "catalogue/ShapeCatalogue.h"
 
 #include "geometry/PolygonLibrary.h"
-#include "runtime/Errors.h"
-#include "runtime/SinCos.h"
+#include "errors/Errors.h"
+#include "extended/SinCos.h"
 #include "tests/support/QuadOracle.h"
 #include "tests/support/ThrowsWithMessage.h"
 

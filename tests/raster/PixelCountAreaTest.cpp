@@ -1,8 +1,8 @@
 #include "raster/PixelCountArea.h"
 
 #include "catalogue/ShapeCatalogue.h"
-#include "runtime/Errors.h"
-#include "runtime/Rounding.h"
+#include "errors/Errors.h"
+#include "extended/Rounding.h"
 #include "tests/raster/ReferenceRaster.h"
 #include "tests/support/RandomPolygon.h"
 #include "tests/support/ThrowsWithMessage.h"

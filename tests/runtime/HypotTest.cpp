@@ -1,8 +1,8 @@
 #include "runtime/Hypot.h"
 
-#include "runtime/Errors.h"
-#include "runtime/FloatFaults.h"
-#include "runtime/Sqrt.h"
+#include "errors/Errors.h"
+#include "extended/FloatFaults.h"
+#include "extended/Sqrt.h"
 #include "tests/support/ThrowsWithMessage.h"
 
 #include <gtest/gtest.h>

@@ -8,7 +8,7 @@
 #include "FormState.h"
 #include "catalogue/ShapeCatalogue.h"
 #include "geometry/PolygonLibrary.h"
-#include "runtime/Errors.h"
+#include "errors/Errors.h"
 #include "screen/FormPolygonQuorvel.h"
 #include "screen/Label.h"
 #include "screen/SpeedButton.h"

@@ -1,6 +1,6 @@
 // The handler guard before any application object exists: an escaping error must neither crash
 // nor vanish, so its message goes to the standard error stream and the guard returns.
-#include "runtime/Errors.h"
+#include "errors/Errors.h"
 #include "screen/Application.h"
 #include "screen/HandlerGuard.h"
 

@@ -3,7 +3,7 @@
 // is quadruple itself (aarch64). Errors are measured in units in the last place of extended.
 #pragma once
 
-#include "runtime/Extended.h"
+#include "extended/Extended.h"
 
 #include <cmath>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "runtime/SoftExtended.h"
+#include "extended/SoftExtended.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // [-π/4, π/4]. Both results lie within one unit in the last place of extended precision.
 #pragma once
 
-#include "runtime/Extended.h"
+#include "extended/Extended.h"
 
 namespace RunTime {
 

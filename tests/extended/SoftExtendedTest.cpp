@@ -2,7 +2,7 @@
 // carries into the exponent, subnormal results, the overflow and underflow thresholds,
 // cancellation, signed zeros, infinities and NaNs. Each row also states the faults it must raise,
 // so the oracle's flags are checked as well as matched.
-#include "tests/runtime/X87Oracle.h"
+#include "tests/extended/X87Oracle.h"
 
 #include <gtest/gtest.h>
 

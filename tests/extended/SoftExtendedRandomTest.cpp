@@ -1,8 +1,8 @@
 // The software extended type against the x87 unit on many random operands from a fixed seed:
 // every exponent, subnormals, specials, and pairs close enough to cancel or to round at a tie.
-#include "tests/runtime/X87Oracle.h"
+#include "tests/extended/X87Oracle.h"
 
-#include "runtime/FloatFaults.h"
+#include "extended/FloatFaults.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // rounded value, so -2147483648.5 gives -2147483648 while 2147483647.5 fails.
 #pragma once
 
-#include "runtime/Extended.h"
+#include "extended/Extended.h"
 
 #include <cstdint>
 #include <limits>

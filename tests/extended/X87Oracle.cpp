@@ -1,6 +1,6 @@
-#include "tests/runtime/X87Oracle.h"
+#include "tests/extended/X87Oracle.h"
 
-#include "runtime/FloatFaults.h"
+#include "extended/FloatFaults.h"
 
 
 namespace X87Oracle {

@@ -1,4 +1,4 @@
-#include "runtime/Errors.h"
+#include "errors/Errors.h"
 
 #include "tests/support/ThrowsWithMessage.h"
 

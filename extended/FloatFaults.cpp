@@ -1,6 +1,6 @@
-#include "runtime/FloatFaults.h"
+#include "extended/FloatFaults.h"
 
-#include "runtime/Errors.h"
+#include "errors/Errors.h"
 
 #if !(defined(__x86_64__) || defined(__i386__))
 #include <cfenv>

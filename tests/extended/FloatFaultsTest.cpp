@@ -1,7 +1,7 @@
-#include "runtime/FloatFaults.h"
+#include "extended/FloatFaults.h"
 
-#include "runtime/Errors.h"
-#include "runtime/Extended.h"
+#include "errors/Errors.h"
+#include "extended/Extended.h"
 #include "tests/support/ThrowsWithMessage.h"
 
 #include <array>

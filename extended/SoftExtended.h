@@ -7,7 +7,7 @@
 // sticky flags of SoftFaults.h where the x87 unit would set its own.
 #pragma once
 
-#include "runtime/SoftFaults.h"
+#include "extended/SoftFaults.h"
 
 #include <bit>
 #include <concepts>

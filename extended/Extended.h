@@ -11,7 +11,7 @@
 #if (defined(__x86_64__) || defined(__i386__)) && !defined(QUORVEL_SOFT_EXTENDED)
 #define QUORVEL_X87_EXTENDED 1
 #else
-#include "runtime/SoftExtended.h"
+#include "extended/SoftExtended.h"
 #endif
 
 namespace RunTime {

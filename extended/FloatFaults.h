@@ -5,8 +5,8 @@
 // pinned beside them, keep the computation between the clearing and the test.
 #pragma once
 
-#include "runtime/Extended.h"
-#include "runtime/SoftFaults.h"
+#include "extended/Extended.h"
+#include "extended/SoftFaults.h"
 
 #include <algorithm>
 #include <array>

@@ -2,7 +2,7 @@
 // on both, compared bit for bit together with the invalid, zero-divide and overflow flags.
 #pragma once
 
-#include "runtime/SoftExtended.h"
+#include "extended/SoftExtended.h"
 
 #include <cfenv>
 #include <cstdint>

@@ -1,6 +1,6 @@
-#include "runtime/SinCos.h"
+#include "extended/SinCos.h"
 
-#include "runtime/Rounding.h"
+#include "extended/Rounding.h"
 
 #include <array>
 #include <cstddef>

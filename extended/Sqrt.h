@@ -2,7 +2,7 @@
 // C library's sqrtl is another routine on each architecture.
 #pragma once
 
-#include "runtime/Extended.h"
+#include "extended/Extended.h"
 
 namespace RunTime {
 

@@ -1,10 +1,10 @@
 // SinCos against quadruple precision: within one extended ulp on every angle of several N-gons,
 // on a dense grid of the domain, beside the multiples of π/2, at tiny angles and at the domain's
 // ends; against glibc where glibc is that accurate; NaN and a fault outside the domain.
-#include "runtime/SinCos.h"
+#include "extended/SinCos.h"
 
-#include "runtime/Errors.h"
-#include "runtime/FloatFaults.h"
+#include "errors/Errors.h"
+#include "extended/FloatFaults.h"
 #include "tests/support/QuadOracle.h"
 #include "tests/support/ThrowsWithMessage.h"
 
