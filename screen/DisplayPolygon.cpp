@@ -110,5 +110,5 @@ void TFormPolygonQuorvel::DisplayPolygon(std::span<const TRealPoint> Polygon, do
 
     LabelMethod3->setVisible(false);
     LabelMethod3Area->setVisible(false);
-    SpinEditN->setEnabled(false);
+    FSpinEditNEnabled = false;
 }

@@ -1,7 +1,6 @@
 #include "screen/FormPolygonQuorvel.h"
 
 #include "screen/AccessibleControls.h"
-#include "screen/HandlerGuard.h"
 #include "screen/Image.h"
 #include "screen/Label.h"
 #include "screen/SpeedButton.h"
@@ -62,7 +61,7 @@ TFormPolygonQuorvel::TFormPolygonQuorvel()
     CreateControls();
     ConnectEvents();
     PlaceCentredOnScreen(this);
-    RunGuarded([this] { FormCreate(this); });
+    RunEventHandler(&TFormPolygonQuorvel::FormCreate, this);
 }
 
 void TFormPolygonQuorvel::CreateControls()
@@ -101,7 +100,7 @@ void TFormPolygonQuorvel::CreateControls()
     SpeedButtonTriangle = Named("SpeedButtonTriangle", new TSpeedButton(PanelButton, QStringLiteral("Scalene Triangle"), 10, 4));
     SpinEditN = Named("SpinEditN", new TSpinEdit(PanelButton, QStringLiteral("50"), 22, 74));
     SpinEditN->setAccessibleName(QStringLiteral("Number of corners of the circle approximation"));
-    SpinEditN->setEnabled(false);
+    SpinEditN->setEnabled(FSpinEditNEnabled);
 
     auto* ShapeButtons = new QButtonGroup(PanelButton);
     ShapeButtons->setExclusive(true);

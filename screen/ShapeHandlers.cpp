@@ -32,7 +32,7 @@ void TFormPolygonQuorvel::SpeedButtonOctagonClick(QObject*)
 void TFormPolygonQuorvel::SpeedButtonCircleClick(QObject*)
 {
     DisplayCircle();
-    SpinEditN->setEnabled(true);
+    FSpinEditNEnabled = true;
 }
 
 void TFormPolygonQuorvel::DisplayCircle()
