@@ -1,7 +1,7 @@
 #include "geometry/PolygonLibrary.h"
 
-#include "runtime/IntegerMath.h"
 #include "extended/Rounding.h"
+#include "runtime/IntegerMath.h"
 
 #include <iterator>
 

@@ -1,13 +1,13 @@
 #include "raster/PixelCountArea.h"
 
-#include "raster/OutsideFill.h"
-#include "raster/Polyline.h"
-#include "raster/RegionRaster.h"
 #include "errors/Errors.h"
 #include "extended/Extended.h"
 #include "extended/FloatFaults.h"
-#include "runtime/IntegerMath.h"
 #include "extended/Rounding.h"
+#include "raster/OutsideFill.h"
+#include "raster/Polyline.h"
+#include "raster/RegionRaster.h"
+#include "runtime/IntegerMath.h"
 
 #include <array>
 #include <cmath>
@@ -60,9 +60,9 @@ double PixelCountArea(std::int32_t Width, std::int32_t Height, double xMin, doub
         // Both ranges are positive here, so a scale can fault only by overflowing: one watch
         // over both gives the first one's error.
         const auto [xScale, yScale] = RunTime::Watched(
-            [](std::int32_t Width, std::int32_t Height, double xRange, double yRange) {
-                return std::array{static_cast<double>(RunTime::TExtended(Width) / xRange),
-                                  static_cast<double>(RunTime::TExtended(Height) / yRange)};
+            [](std::int32_t Columns, std::int32_t Rows, double xWorld, double yWorld) {
+                return std::array{static_cast<double>(RunTime::TExtended(Columns) / xWorld),
+                                  static_cast<double>(RunTime::TExtended(Rows) / yWorld)};
             },
             Width, Height, xRange, yRange);
         PolygonLibrary::TPointArray Points;
@@ -86,9 +86,8 @@ double PixelCountArea(std::int32_t Width, std::int32_t Height, double xMin, doub
     // Only an infinite range makes the product invalid (∞ × 0), and an infinity's store cannot
     // overflow, so at most one step faults.
     return RunTime::Watched(
-        [](double xRange, double yRange, std::int32_t Pixels, std::int32_t CellCount) {
-            return static_cast<double>((RunTime::TExtended(xRange) * yRange) *
-                                       (RunTime::TExtended(Pixels) / CellCount));
+        [](double xWorld, double yWorld, std::int32_t Inside, std::int32_t Total) {
+            return static_cast<double>((RunTime::TExtended(xWorld) * yWorld) * (RunTime::TExtended(Inside) / Total));
         },
         xRange, yRange, Pixels, CellCount);
 }

@@ -4,9 +4,9 @@
 // Heron's area against the shoelace area and the order of its faults.
 #include "catalogue/ShapeCatalogue.h"
 
-#include "geometry/PolygonLibrary.h"
 #include "errors/Errors.h"
 #include "extended/SinCos.h"
+#include "geometry/PolygonLibrary.h"
 #include "tests/support/QuadOracle.h"
 #include "tests/support/ThrowsWithMessage.h"
 
