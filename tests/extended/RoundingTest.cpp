@@ -4,6 +4,7 @@
 #include "tests/support/ThrowsWithMessage.h"
 
 #include <limits>
+#include <ostream>
 
 using RunTime::ExtendedFromParts;
 using RunTime::TExtended;
@@ -14,6 +15,7 @@ struct TRoundCase {
     const char* Name;
     TExtended Value;
     std::int32_t Expected;
+    friend void PrintTo(const TRoundCase& Case, std::ostream* Out) { *Out << Case.Name; }
 };
 
 class RoundToInt32Rows : public ::testing::TestWithParam<TRoundCase> {};
