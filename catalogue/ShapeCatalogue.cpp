@@ -121,7 +121,8 @@ TRealPointArray BuildCircleApproximation(std::int32_t N)
     if (N < 0)
         return Polygon;
     // The store of vertex 65537 would fail, and nothing before it can: fail now, with the storage
-    // obtained as before, rather than after computing the 65537 vertices that fit.
+    // obtained as before, rather than after computing the 65537 vertices that fit. This is also
+    // the test of the N-gon's High before its display.
     PolygonLibrary::CheckHigh(N);
 
     const RunTime::TExtended TwoPi = RunTime::TwoPi();

@@ -21,6 +21,8 @@ inline std::int32_t MapCoordinate(double Coordinate, double Origin, double Scale
 void ScaleRealPolygon(std::span<const TRealPoint> Polygon, TPointArray& Points, double xMin, double xScale,
                       double yMin, double yScale)
 {
+    // Any span can arrive here, not only a checked list; the pixel image has the same capacity,
+    // and too long a list fails before any storage is obtained.
     CheckHigh(std::ssize(Polygon) - 1);
     TPointArray Mapped(static_cast<std::int32_t>(Polygon.size()));
     TPoint* Out = Mapped.data();
