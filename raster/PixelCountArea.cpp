@@ -55,20 +55,15 @@ double PixelCountArea(std::int32_t Width, std::int32_t Height, double xMin, doub
 
     // The region bits stand for the byte cells: 0 on the outline, 2 outside, 1 enclosed.
     TRegionRaster Cells(Width, Height);
-    std::int64_t OutlineCells;
-    {
-        // Both ranges are positive here, so a scale can fault only by overflowing: one watch
-        // over both gives the first one's error.
-        const auto [xScale, yScale] = RunTime::Watched(
-            [](std::int32_t Columns, std::int32_t Rows, double xWorld, double yWorld) {
-                return std::array{static_cast<double>(RunTime::TExtended(Columns) / xWorld),
-                                  static_cast<double>(RunTime::TExtended(Rows) / yWorld)};
-            },
-            Width, Height, xRange, yRange);
-        PolygonLibrary::TPointArray Points;
-        PolygonLibrary::ScaleRealPolygon(Polygon, Points, xMin, xScale, yMin, yScale);
-        OutlineCells = DrawPolyline(Cells, std::span<const PolygonLibrary::TPoint>(Points));
-    }
+    // Both ranges are positive here, so a scale can fault only by overflowing: one watch over
+    // both gives the first one's error.
+    const auto [xScale, yScale] = RunTime::Watched(
+        [](std::int32_t Columns, std::int32_t Rows, double xWorld, double yWorld) {
+            return std::array{static_cast<double>(RunTime::TExtended(Columns) / xWorld),
+                              static_cast<double>(RunTime::TExtended(Rows) / yWorld)};
+        },
+        Width, Height, xRange, yRange);
+    const std::int64_t OutlineCells = DrawMappedPolyline(Cells, Polygon, xMin, xScale, yMin, yScale);
     const std::int64_t OutsideCells = FillOutside(Cells);
 
     if (Width > MaxWidth)

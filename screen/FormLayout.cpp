@@ -60,8 +60,10 @@ TFormPolygonQuorvel::TFormPolygonQuorvel()
     setFixedSize(792, 477);
     CreateControls();
     ConnectEvents();
-    PlaceCentredOnScreen(this);
     RunEventHandler(&TFormPolygonQuorvel::FormCreate, this);
+    // After the first display: while no native window exists, the display's busy cursor is
+    // set on no window, which saves loading the cursor theme at start-up (5 M instructions).
+    PlaceCentredOnScreen(this);
 }
 
 void TFormPolygonQuorvel::CreateControls()
