@@ -1,7 +1,8 @@
 #include "extended/SoftExtended.h"
 
+#include <algorithm>
 #include <bit>
-
+#include <cmath>
 #include <limits>
 
 namespace RunTime {
@@ -200,6 +201,51 @@ std::int64_t TSoftExtended::RoundToInt64Special() const
     return static_cast<std::int64_t>(Value.Negative ? 0 - Magnitude : Magnitude);
 }
 
+namespace {
+
+struct TRootRemainder {
+    std::uint64_t Root;
+    TWide Remainder;
+};
+
+// ⌊√Radicand⌋ and Radicand less its square, for a radicand in [2^126, 2^128), in two halves
+// (Zimmermann's Karatsuba square root): the upper 32 bits of the root are the integer root S of
+// the upper word, whose remainder R divided by 2S gives the lower 32 bits, at most one too large.
+// S comes from the double square root, correctly rounded on every machine, so within 2^-20 of
+// the true root and off by at most one after the truncation; the remainders decide exactly.
+TRootRemainder SquareRootRemainder(TWide Radicand)
+{
+    const auto Top = static_cast<std::uint64_t>(Radicand >> 64);
+    const auto Low = static_cast<std::uint64_t>(Radicand);
+    // Halved to convert as a signed integer, whose conversion is the cheap one; doubling is exact.
+    // The bound keeps the square below 2^64 where the root of a top near 2^64 rounds up to 2^32.
+    auto Upper = std::min<std::uint64_t>(
+        static_cast<std::uint64_t>(static_cast<std::int64_t>(std::sqrt(static_cast<double>(static_cast<std::int64_t>(Top >> 1)) * 2))),
+        0xFFFFFFFF);
+    if (Upper * Upper > Top)
+        --Upper;
+    else if (Top - Upper * Upper > 2 * Upper)
+        ++Upper;
+
+    // (R × 2^32 + the next 32 bits) ÷ 2S, computed halved so that the dividend fits 64 bits
+    // (R ≤ 2S < 2^33); a digit of 2^32 is one too large, since the root stays below 2^64.
+    const std::uint64_t Next = Low >> 32;
+    const std::uint64_t Dividend = ((Top - Upper * Upper) << 31) | (Next >> 1);
+    std::uint64_t Digit = Dividend / Upper;
+    if (Digit >> 32 != 0)
+        Digit = (std::uint64_t{1} << 32) - 1;
+    const std::uint64_t Rest = Dividend - Digit * Upper;
+    std::uint64_t Root = (Upper << 32) + Digit;
+    TWide Remainder = ((TWide{2 * Rest + (Next & 1)} << 32) | (Low & 0xFFFFFFFF)) - TWide{Digit} * Digit;
+    if (static_cast<std::uint64_t>(Remainder >> 127) != 0) {
+        Remainder += (TWide{Root} << 1) - 1;
+        --Root;
+    }
+    return {Root, Remainder};
+}
+
+} // namespace
+
 TSoftExtended Sqrt(TSoftExtended A)
 {
     if (A.IsNan()) {
@@ -219,20 +265,7 @@ TSoftExtended Sqrt(TSoftExtended A)
     const TUnpacked Value = A.Unpack();
     const int Shift = (Value.Exponent & 1) ? 64 : 63;
     const TWide Radicand = TWide{Value.Significand} << Shift;
-
-    // Two bits of the radicand a step: the root gains one bit, and Remainder stays the radicand
-    // read so far less the root's square.
-    TWide Remainder = 0;
-    std::uint64_t Root = 0;
-    for (int Bit = 126; Bit >= 0; Bit -= 2) {
-        Remainder = (Remainder << 2) | ((Radicand >> Bit) & 3);
-        const TWide Trial = (TWide{Root} << 2) | 1;
-        Root <<= 1;
-        if (Remainder >= Trial) {
-            Remainder -= Trial;
-            Root |= 1;
-        }
-    }
+    const auto [Root, Remainder] = SquareRootRemainder(Radicand);
     // The root lies above Root + 1/2 exactly when Remainder > Root, since (Root + 1/2)² is
     // Root² + Root + 1/4; it is never exactly halfway. The low word tells Pack which side it is on.
     const std::uint64_t Low = Remainder > Root ? (Half | 1) : (Remainder != 0 ? 1 : 0);
