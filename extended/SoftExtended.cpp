@@ -210,22 +210,22 @@ struct TRootRemainder {
 
 // ⌊√Radicand⌋ and Radicand less its square, for a radicand in [2^126, 2^128), in two halves
 // (Zimmermann's Karatsuba square root): the upper 32 bits of the root are the integer root S of
-// the upper word, whose remainder R divided by 2S gives the lower 32 bits, at most one too large.
-// S comes from the double square root, correctly rounded on every machine, so within 2^-20 of
-// the true root and off by at most one after the truncation; the remainders decide exactly.
+// the upper word, whose remainder R divided by 2S gives the lower 32 bits, at most one too large;
+// the remainders decide exactly.
 TRootRemainder SquareRootRemainder(TWide Radicand)
 {
     const auto Top = static_cast<std::uint64_t>(Radicand >> 64);
     const auto Low = static_cast<std::uint64_t>(Radicand);
-    // Halved to convert as a signed integer, whose conversion is the cheap one; doubling is exact.
-    // The bound keeps the square below 2^64 where the root of a top near 2^64 rounds up to 2^32.
+    // S from the double square root, correctly rounded on every machine. The upper word is halved
+    // to convert as a signed integer, the cheap conversion; halving and rounding move it by at
+    // most 2^10 + 1, its root by less than 2^-22, half a unit of the double root there, so that
+    // the rounded root is never below an integer root: only a root rounded up to the next integer
+    // needs correcting. The bound keeps S² below 2^64 where a top near 2^64 rounds up to 2^32.
     auto Upper = std::min<std::uint64_t>(
         static_cast<std::uint64_t>(static_cast<std::int64_t>(std::sqrt(static_cast<double>(static_cast<std::int64_t>(Top >> 1)) * 2))),
         0xFFFFFFFF);
     if (Upper * Upper > Top)
         --Upper;
-    else if (Top - Upper * Upper > 2 * Upper)
-        ++Upper;
 
     // (R × 2^32 + the next 32 bits) ÷ 2S, computed halved so that the dividend fits 64 bits
     // (R ≤ 2S < 2^33); a digit of 2^32 is one too large, since the root stays below 2^64.
