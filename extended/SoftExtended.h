@@ -8,6 +8,7 @@
 #pragma once
 
 #include "extended/SoftFaults.h"
+#include "extended/Wide128.h"
 
 #include <bit>
 #include <concepts>
@@ -18,8 +19,7 @@ namespace RunTime {
 
 namespace SoftExtendedKernel {
 
-// The GNU 128-bit integer, to which every target of g++ and clang lowers a 64 × 64-bit product.
-__extension__ typedef unsigned __int128 TWide;
+using TWide = TWide128;
 
 inline constexpr int ExponentBias = 16383;
 inline constexpr int MinNormalExponent = 1 - ExponentBias;
