@@ -138,6 +138,15 @@ TSoftExtended TSoftExtended::AddSpecial(TSoftExtended A, TSoftExtended B, bool N
     return AddMagnitudes(A.Unpack(), Right.Unpack());
 }
 
+std::uint64_t TSoftExtended::FarFraction(std::uint64_t Significand, int Distance)
+{
+    // From 128 places on only the sticky bit is left; below, the shift of the sticky test, by
+    // 128 − Distance, is split so that it stays defined at 64.
+    if (Distance >= 128)
+        return 1;
+    return (Significand >> (Distance - 64)) | (((Significand << 1) << (127 - Distance)) != 0);
+}
+
 TSoftExtended TSoftExtended::MultiplySpecial(TSoftExtended A, TSoftExtended B)
 {
     if (A.IsNan() || B.IsNan())

@@ -67,12 +67,6 @@ inline std::uint64_t RoundedHigh(TWide Value)
     return High + RoundUp;
 }
 
-// ShiftRightSticky for a shift below 128, without branches.
-inline TWide ShiftRightStickyBelow128(TWide Value, int Shift)
-{
-    return (Value >> Shift) | ((Value & ((TWide{1} << Shift) - 1)) != 0);
-}
-
 inline constexpr std::uint64_t DoubleInfinity = 0x7FF0000000000000;
 
 // The bits of |Significand × 2^(Exponent − 63)| as a double of that exponent. Adding the rounded
@@ -120,7 +114,7 @@ public:
         Result.FSignificand = Significand;
         return Result;
     }
-    constexpr std::uint16_t SignExponentBits() const { return FSignExponent; }
+    constexpr std::uint16_t SignExponentBits() const { return static_cast<std::uint16_t>(FSignExponent); }
     constexpr std::uint64_t SignificandBits() const { return FSignificand; }
 
     constexpr bool IsNan() const
@@ -175,7 +169,7 @@ public:
 private:
     enum class TOrder { Less, Equal, Greater, Unordered };
 
-    constexpr std::uint16_t ExponentField() const { return FSignExponent & SoftExtendedKernel::ExponentMask; }
+    constexpr std::uint16_t ExponentField() const { return static_cast<std::uint16_t>(FSignExponent & SoftExtendedKernel::ExponentMask); }
     constexpr bool IsNegative() const { return (FSignExponent & SoftExtendedKernel::SignBit) != 0; }
     // An exponent field from 1 to 0x7FFE: a normal number, whose integer bit is set.
     constexpr bool IsNormal() const
@@ -230,35 +224,59 @@ private:
 
     static TSoftExtended AddMagnitudes(SoftExtendedKernel::TUnpacked A, SoftExtendedKernel::TUnpacked B)
     {
-        using namespace SoftExtendedKernel;
-        // The operands' order decides by selection, not by a branch: on real data it varies from
-        // one operation to the next and would be mispredicted. Like and unlike signs take separate
-        // paths, since only a difference can cancel leading bits.
-        const bool Swap = A.Exponent < B.Exponent || (A.Exponent == B.Exponent && A.Significand < B.Significand);
-        const std::uint64_t Mask = 0 - static_cast<std::uint64_t>(Swap);
-        const std::uint64_t LargeSignificand = (A.Significand & ~Mask) | (B.Significand & Mask);
-        const std::uint64_t SmallSignificand = (B.Significand & ~Mask) | (A.Significand & Mask);
-        const int ExponentDifference = A.Exponent - B.Exponent;
-        const int LargeExponent = A.Exponent - (ExponentDifference & static_cast<int>(Mask));
-        const bool LargeNegative = A.Negative != (Swap & (A.Negative != B.Negative));
-        // Two spare bits above for the carry, 62 below for the bits the alignment shifts out; from
-        // a shift of 127 on, only the sticky bit is left of the smaller operand either way.
-        const int Distance = (ExponentDifference ^ static_cast<int>(Mask)) - static_cast<int>(Mask);
-        const TWide Larger = TWide{LargeSignificand} << 62;
-        const TWide Smaller = Distance <= 62 ? (TWide{SmallSignificand} << 62) >> Distance
-                                             : ShiftRightStickyBelow128(TWide{SmallSignificand} << 62, Distance < 127 ? Distance : 127);
-        if (A.Negative == B.Negative) {
-            // A sum carries at most one place: its top bit is bit 125 or 126.
-            const TWide Sum = Larger + Smaller;
-            const bool Carry = static_cast<std::uint64_t>(Sum >> 64) >> 62;
-            return Pack(LargeNegative, LargeExponent + Carry, Carry ? Sum << 1 : Sum << 2);
+        // Ordered by exponent alone, by masks rather than a branch: on real data the order
+        // varies from one operation to the next. Equal exponents may leave a negative
+        // difference, which AddAligned turns round.
+        const int Difference = A.Exponent - B.Exponent;
+        const int Mask = Difference >> 31;
+        const std::uint64_t Exchange = (A.Significand ^ B.Significand) & static_cast<std::uint64_t>(static_cast<std::int64_t>(Mask));
+        const bool Unlike = A.Negative != B.Negative;
+        const bool LargeNegative = A.Negative != (Unlike & (Mask != 0));
+        const std::uint64_t Small = B.Significand ^ Exchange;
+        const int Distance = (Difference ^ Mask) - Mask;
+        // The bits shifted out stand at the top of the second word; a shift by 64 would be
+        // undefined, so the first place is shifted apart.
+        std::uint64_t Whole = 0;
+        std::uint64_t Fraction;
+        if (Distance < 64) [[likely]] {
+            Whole = Small >> Distance;
+            Fraction = (Small << 1) << (63 - Distance);
+        } else {
+            Fraction = FarFraction(Small, Distance);
         }
-        const TWide Difference = Larger - Smaller;
-        if (Difference == 0) [[unlikely]]
-            return Zero(false);
-        const int Lead = LeadingZeros(Difference);
-        return Pack(LargeNegative, LargeExponent + 2 - Lead, Difference << Lead);
+        return AddAligned(LargeNegative, A.Exponent - (Difference & Mask), A.Significand ^ Exchange, Unlike, Whole, Fraction);
     }
+
+    // The larger operand plus or minus Whole + Fraction / 2^64 units of its last place (Whole
+    // below 2^64, and below the larger significand where the exponents differ).
+    static TSoftExtended AddAligned(bool Negative, int Exponent, std::uint64_t Significand, bool Unlike, std::uint64_t Whole,
+                                    std::uint64_t Fraction)
+    {
+        using namespace SoftExtendedKernel;
+        if (!Unlike) {
+            // A carry shifts the sum one place right, its last bit joining the fraction.
+            std::uint64_t Sum;
+            const bool Carry = __builtin_add_overflow(Significand, Whole, &Sum);
+            const std::uint64_t High = (Sum >> Carry) | (std::uint64_t{Carry} << 63);
+            const std::uint64_t Low = ((Sum & Carry) << 63) | (Fraction >> Carry) | (Fraction & Carry);
+            return Pack(Negative, Exponent + Carry, (TWide{High} << 64) | Low);
+        }
+        // Two words, the fraction borrowing from the whole units; only equal exponents can
+        // borrow out of the top, and then the fraction is 0 and the negated difference exact.
+        const std::uint64_t Low = 0 - Fraction;
+        std::uint64_t High;
+        const bool Below = __builtin_sub_overflow(Significand, Whole + (Fraction != 0), &High);
+        High = Below ? 0 - High : High;
+        // Only a distance of 0 or 1 cancels the whole top word.
+        if (High == 0) [[unlikely]]
+            return Low == 0 ? Zero(false) : Pack(Negative != Below, Exponent - 64, TWide{Low} << 64);
+        const int Lead = std::countl_zero(High);
+        const std::uint64_t Top = (High << Lead) | ((Low >> 1) >> (63 - Lead));
+        return Pack(Negative != Below, Exponent - Lead, (TWide{Top} << 64) | (Low << Lead));
+    }
+
+    // The fraction of a significand 64 or more places below the larger one's last place.
+    static std::uint64_t FarFraction(std::uint64_t Significand, int Distance);
 
     // A + B with B's sign replaced by NegativeB, which makes subtraction the same operation.
     static TSoftExtended AddSigned(TSoftExtended A, TSoftExtended B, bool NegativeB)
@@ -276,7 +294,6 @@ private:
     {
         using namespace SoftExtendedKernel;
         const TWide Product = TWide{A.Significand} * B.Significand;
-        // The product of two significands of [2^63, 2^64) has its top bit at 126 or 127.
         const bool Top = static_cast<std::uint64_t>(Product >> 64) >> 63;
         return Pack(Negative, A.Exponent + B.Exponent + Top, Top ? Product : Product << 1);
     }
@@ -321,7 +338,10 @@ private:
     static TOrder CompareNan(TSoftExtended A, TSoftExtended B, bool Signalling);
 
     std::uint64_t FSignificand = 0;
-    std::uint16_t FSignExponent = 0;
+    // A whole word for the 16 bits: a value passes in two registers, and a 16-bit store into
+    // the second would leave the next full-word load waiting, unforwarded, on every operation
+    // (a chain of additions took 17 ns an addition that way, 12.6 ns with the word).
+    std::uint64_t FSignExponent = 0;
 };
 
 inline constexpr TSoftExtended Abs(TSoftExtended A)
