@@ -224,16 +224,13 @@ private:
 
     static TSoftExtended AddMagnitudes(SoftExtendedKernel::TUnpacked A, SoftExtendedKernel::TUnpacked B)
     {
-        // Ordered by exponent alone, by masks rather than a branch: on real data the order
-        // varies from one operation to the next. Equal exponents may leave a negative
-        // difference, which AddAligned turns round.
-        const int Difference = A.Exponent - B.Exponent;
-        const int Mask = Difference >> 31;
-        const std::uint64_t Exchange = (A.Significand ^ B.Significand) & static_cast<std::uint64_t>(static_cast<std::int64_t>(Mask));
+        // Ordered by exponent alone; equal exponents may leave a negative difference, which
+        // AddAligned turns round.
+        const bool Swap = A.Exponent < B.Exponent;
+        const int Distance = Swap ? B.Exponent - A.Exponent : A.Exponent - B.Exponent;
+        const std::uint64_t Small = Swap ? A.Significand : B.Significand;
         const bool Unlike = A.Negative != B.Negative;
-        const bool LargeNegative = A.Negative != (Unlike & (Mask != 0));
-        const std::uint64_t Small = B.Significand ^ Exchange;
-        const int Distance = (Difference ^ Mask) - Mask;
+        const bool LargeNegative = Swap ? B.Negative : A.Negative;
         // The bits shifted out stand at the top of the second word; a shift by 64 would be
         // undefined, so the first place is shifted apart.
         std::uint64_t Whole = 0;
@@ -244,7 +241,7 @@ private:
         } else {
             Fraction = FarFraction(Small, Distance);
         }
-        return AddAligned(LargeNegative, A.Exponent - (Difference & Mask), A.Significand ^ Exchange, Unlike, Whole, Fraction);
+        return AddAligned(LargeNegative, Swap ? B.Exponent : A.Exponent, Swap ? B.Significand : A.Significand, Unlike, Whole, Fraction);
     }
 
     // The larger operand plus or minus Whole + Fraction / 2^64 units of its last place (Whole
