@@ -46,11 +46,14 @@ TEST(StorageSize, BeyondSizeTIsOutOfMemory)
     EXPECT_EQ(RunTime::StorageSize(0, 16), 0u);
     EXPECT_EQ(RunTime::StorageSize(Largest, 1), Largest);
     // Wrapping to 0 or to a small size would be granted by the allocator.
-    for (const auto& [Count, EntrySize] : {std::array<std::size_t, 2>{Largest / 16 + 1, 16},
-                                           std::array<std::size_t, 2>{(Largest >> 4) + 1, 32},
-                                           std::array<std::size_t, 2>{Largest, 2}}) {
-        SCOPED_TRACE(::testing::Message() << Count << " × " << EntrySize);
-        EXPECT_TRUE(ThrowsWithMessage<RunTime::EOutOfMemory>([&] { RunTime::StorageSize(Count, EntrySize); }, "Out of memory"));
+    const struct {
+        std::size_t Count;
+        std::size_t EntrySize;
+    } TooLarge[] = {{Largest / 16 + 1, 16}, {(Largest >> 4) + 1, 32}, {Largest, 2}};
+    for (const auto& Case : TooLarge) {
+        SCOPED_TRACE(::testing::Message() << Case.Count << " × " << Case.EntrySize);
+        EXPECT_TRUE(
+            ThrowsWithMessage<RunTime::EOutOfMemory>([&] { RunTime::StorageSize(Case.Count, Case.EntrySize); }, "Out of memory"));
     }
 }
 
