@@ -24,3 +24,7 @@ endif()
 if(QUORVEL_PORTABLE_WIDE)
   target_compile_definitions(quorvel_build_flags INTERFACE QUORVEL_PORTABLE_WIDE)
 endif()
+# The legacy NaN encoding of MIPS, for the software type's double boundary on any machine.
+if(QUORVEL_LEGACY_NAN)
+  target_compile_definitions(quorvel_build_flags INTERFACE QUORVEL_LEGACY_NAN)
+endif()

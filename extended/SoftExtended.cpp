@@ -21,11 +21,15 @@ TSoftExtended TSoftExtended::FromSpecialDouble(double Value)
         const int Shift = std::countl_zero(Fraction);
         return FromBits(static_cast<std::uint16_t>(Sign | (-1011 - Shift + ExponentBias)), Fraction << Shift);
     }
-    const TSoftExtended Special = FromBits(Sign | ExponentMask, IntegerBit | (Fraction << 11));
-    if (!Special.IsSignalling())
-        return Special;
+    if (Fraction == 0)
+        return Infinity(Sign != 0);
+    const TSoftExtended Nan = FromBits(Sign | ExponentMask, NanSignificandFromDouble<PlatformNanEncoding>(Fraction));
+    // Tested on the quiet bit alone: a signalling NaN without payload has the infinity's bits
+    // until it is made quiet.
+    if ((Nan.FSignificand & QuietBit) != 0)
+        return Nan;
     RaiseSoftFault(InvalidFault);
-    return QuietNan(Special);
+    return QuietNan(Nan);
 }
 
 double TSoftExtended::ToDoubleSpecial() const
@@ -36,8 +40,8 @@ double TSoftExtended::ToDoubleSpecial() const
     if (ExponentField() == ExponentMask) {
         if (IsSignalling())
             RaiseSoftFault(InvalidFault);
-        const std::uint64_t Payload = IsNan() ? ((FSignificand | QuietBit) & ~IntegerBit) >> 11 : 0;
-        return std::bit_cast<double>(Sign | DoubleInfinity | Payload);
+        const std::uint64_t Fraction = IsNan() ? DoubleFractionFromQuietNan<PlatformNanEncoding>(FSignificand | QuietBit) : 0;
+        return std::bit_cast<double>(Sign | DoubleInfinity | Fraction);
     }
     const TUnpacked Value = Unpack();
     if (Value.Exponent >= -1022) {

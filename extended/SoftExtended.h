@@ -7,6 +7,7 @@
 // sticky flags of SoftFaults.h where the x87 unit would set its own.
 #pragma once
 
+#include "extended/NanEncoding.h"
 #include "extended/SoftFaults.h"
 #include "extended/Wide128.h"
 
@@ -68,6 +69,32 @@ inline std::uint64_t RoundedHigh(TWide Value)
 }
 
 inline constexpr std::uint64_t DoubleInfinity = 0x7FF0000000000000;
+inline constexpr std::uint64_t DoubleQuietBit = std::uint64_t{1} << 51;
+
+// The x87 significand of a NaN double's fraction (not 0): a quiet NaN of the encoding becomes a
+// quiet one here and a signalling one signalling, the payload below the flag kept. The x87 flag
+// sits over the double's top fraction bit, which the second encoding reads the other way.
+template <TNanEncoding Encoding>
+constexpr std::uint64_t NanSignificandFromDouble(std::uint64_t Fraction)
+{
+    const std::uint64_t Flip = Encoding == TNanEncoding::QuietBitClear ? DoubleQuietBit : 0;
+    return IntegerBit | ((Fraction ^ Flip) << 11);
+}
+
+// The double fraction of a quiet x87 NaN, a quiet NaN of the encoding with the top of the payload.
+// Where that leaves no bit set, which would read as an infinity, it is the fraction that machines
+// of the second encoding give their own default NaN.
+template <TNanEncoding Encoding>
+constexpr std::uint64_t DoubleFractionFromQuietNan(std::uint64_t Significand)
+{
+    const std::uint64_t Fraction = (Significand & ~IntegerBit) >> 11;
+    if constexpr (Encoding == TNanEncoding::QuietBitSet) {
+        return Fraction;
+    } else {
+        const std::uint64_t Payload = Fraction & ~DoubleQuietBit;
+        return Payload != 0 ? Payload : DoubleQuietBit - 1;
+    }
+}
 
 // The bits of |Significand × 2^(Exponent − 63)| as a double of that exponent. Adding the rounded
 // significand with its integer bit to the exponent field less one lets a rounding carry step the

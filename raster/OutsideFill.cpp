@@ -1,6 +1,7 @@
 #include "raster/OutsideFill.h"
 
 #include "errors/Errors.h"
+#include "runtime/IntegerMath.h"
 
 #include <algorithm>
 #include <bit>
@@ -41,7 +42,7 @@ private:
     void Grow()
     {
         const std::size_t Capacity = FCapacity == 0 ? 256 : 2 * FCapacity;
-        void* Grown = std::realloc(FSpans.get(), Capacity * sizeof(TSpan));
+        void* Grown = std::realloc(FSpans.get(), RunTime::StorageSize(Capacity, sizeof(TSpan)));
         if (Grown == nullptr)
             throw RunTime::EOutOfMemory();
         FSpans.release();

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cmath>
 #include <random>
 #include <utility>
 
@@ -167,6 +168,12 @@ TEST(SoftExtendedRandom, ConvertsDoublesAndIntegersAsTheX87UnitDoes)
     TOperands Operands;
     for (int i = 0; i < PairCount; ++i) {
         double Value = Operands.AnyDouble();
+#if __FLT_EVAL_METHOD__ == 2
+        // Double values pass through the x87 registers here, which make a signalling NaN quiet
+        // on the way; only the quiet kind arrives unchanged.
+        if (std::isnan(Value))
+            Value = std::bit_cast<double>(std::bit_cast<std::uint64_t>(Value) | (std::uint64_t{1} << 51));
+#endif
         X87Oracle::ClearAllFaults();
         RunTime::PinFloat(Value);
         long double Hard = Value;
