@@ -104,6 +104,23 @@ void BM_Operation(benchmark::State& State)
         static_cast<double>(State.iterations() * PairCount), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
+// Latency rather than throughput: Horner's rule as the sine and cosine evaluate it, each step a
+// product and a sum that wait for the one before.
+template <typename TReal>
+void BM_HornerChain(benchmark::State& State)
+{
+    const std::vector<TReal> Coefficients = ConvertedAll<TReal>(Operands(3, false));
+    const TReal z = Converted<TReal>(TSoftExtended::FromBits(0x3FFD, 0xC90FDAA22168C235));
+    for (auto _ : State) {
+        TReal Sum = Coefficients[0];
+        for (std::size_t i = 1; i < PairCount; ++i)
+            Sum = Sum * z + Coefficients[i];
+        benchmark::DoNotOptimize(Sum);
+    }
+    State.counters["seconds_per_step"] = benchmark::Counter(
+        static_cast<double>(State.iterations() * (PairCount - 1)), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
 // The console output as usual, then each operation's software times as multiples of the x87
 // unit's: medians where repetitions give them, the single run otherwise.
 class TRatioReporter : public benchmark::ConsoleReporter {
@@ -125,7 +142,7 @@ public:
 
     void PrintRatios() const
     {
-        constexpr std::array<const char*, 4> Operations{"Add", "Multiply", "Divide", "Sqrt"};
+        constexpr std::array<const char*, 5> Operations{"Add", "Multiply", "Divide", "Sqrt", "HornerChain"};
         constexpr std::array<const char*, 2> Types{"soft", "cpp_bin_float"};
         std::printf("\n%-10s %12s %14s\n", "x87 times", Types[0], Types[1]);
         for (const char* Operation : Operations) {
@@ -149,23 +166,32 @@ private:
     std::set<std::string> FMedians;
 };
 
-template <TOperation Operation>
-void Register(const char* Name)
+using TBenchmarkFunction = void (*)(benchmark::State&);
+
+// One benchmark on the x87 unit, the software type and cpp_bin_float, named Name/type.
+void Register(const std::string& Name, std::array<TBenchmarkFunction, 3> Functions)
 {
-    const std::string Prefix(Name);
-    benchmark::RegisterBenchmark((Prefix + "/x87").c_str(), BM_Operation<long double, Operation>);
-    benchmark::RegisterBenchmark((Prefix + "/soft").c_str(), BM_Operation<TSoftExtended, Operation>);
-    benchmark::RegisterBenchmark((Prefix + "/cpp_bin_float").c_str(), BM_Operation<TBoostExtended, Operation>);
+    constexpr std::array<const char*, 3> Types{"/x87", "/soft", "/cpp_bin_float"};
+    for (std::size_t i = 0; i < Types.size(); ++i)
+        benchmark::RegisterBenchmark((Name + Types[i]).c_str(), Functions[i]);
+}
+
+template <TOperation Operation>
+void RegisterOperation(const std::string& Name)
+{
+    Register(Name, {BM_Operation<long double, Operation>, BM_Operation<TSoftExtended, Operation>,
+                    BM_Operation<TBoostExtended, Operation>});
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    Register<TOperation::Add>("Add");
-    Register<TOperation::Multiply>("Multiply");
-    Register<TOperation::Divide>("Divide");
-    Register<TOperation::Sqrt>("Sqrt");
+    RegisterOperation<TOperation::Add>("Add");
+    RegisterOperation<TOperation::Multiply>("Multiply");
+    RegisterOperation<TOperation::Divide>("Divide");
+    RegisterOperation<TOperation::Sqrt>("Sqrt");
+    Register("HornerChain", {BM_HornerChain<long double>, BM_HornerChain<TSoftExtended>, BM_HornerChain<TBoostExtended>});
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
