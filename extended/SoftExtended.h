@@ -58,7 +58,10 @@ inline TWide ShiftRightSticky(TWide Value, int Shift)
 
 // The upper 64 bits of Value rounded to nearest, ties to even, on the lower 64. The result can be
 // 2^64, which wraps to 0; the callers that can reach it test for that. Low + Half − 1 + (High & 1)
-// carries exactly when Low lies above the half or on it with High odd; no branch to mispredict.
+// carries exactly when Low lies above the half or on it with High odd. The per-operation
+// benchmark sees no difference from the plain comparison, but the N-gon builder does
+// (bench_circle BM_BuildCircleApproximation/65536, software type: 32–38 ms this way, 50–59 ms
+// with Low > Half || (Low == Half && High odd)).
 inline std::uint64_t RoundedHigh(TWide Value)
 {
     const auto High = static_cast<std::uint64_t>(Value >> 64);
@@ -281,8 +284,12 @@ private:
             // A carry shifts the sum one place right, its last bit joining the fraction.
             std::uint64_t Sum;
             const bool Carry = __builtin_add_overflow(Significand, Whole, &Sum);
-            const std::uint64_t High = (Sum >> Carry) | (std::uint64_t{Carry} << 63);
-            const std::uint64_t Low = ((Sum & Carry) << 63) | (Fraction >> Carry) | (Fraction & Carry);
+            std::uint64_t High = Sum;
+            std::uint64_t Low = Fraction;
+            if (Carry) {
+                High = (Sum >> 1) | Half;
+                Low = (Sum << 63) | (Fraction >> 1) | (Fraction & 1);
+            }
             return Pack(Negative, Exponent + Carry, (TWide{High} << 64) | Low);
         }
         // Two words, the fraction borrowing from the whole units; only equal exponents can
@@ -363,8 +370,8 @@ private:
 
     std::uint64_t FSignificand = 0;
     // A whole word for the 16 bits: a value passes in two registers, and a 16-bit store into
-    // the second would leave the next full-word load waiting, unforwarded, on every operation
-    // (a chain of additions took 17 ns an addition that way, 12.6 ns with the word).
+    // the second leaves the next full-word load waiting, unforwarded (bench_extended
+    // HornerChain: 2.8–2.9 × the x87 unit's time with a 16-bit member, 2.4–2.5 × with the word).
     std::uint64_t FSignExponent = 0;
 };
 
