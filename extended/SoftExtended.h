@@ -333,14 +333,18 @@ private:
     static TSoftExtended DivideMagnitudes(bool Negative, SoftExtendedKernel::TUnpacked A, SoftExtendedKernel::TUnpacked B)
     {
         using namespace SoftExtendedKernel;
-        // A first quotient of 64 or 65 bits, then 64 more from its remainder for the rounding.
-        const TWide Numerator = TWide{A.Significand} << 64;
-        const TWide Quotient = Numerator / B.Significand;
-        const TWide Remainder = (Numerator % B.Significand) << 64;
-        const auto Further = static_cast<std::uint64_t>(Remainder / B.Significand);
-        const bool Inexact = (Further & 3) != 0 || Remainder % B.Significand != 0;
-        const TWide Significand = (Quotient << 62) | (Further >> 2) | Inexact;
-        const int Lead = LeadingZeros(Significand);
+        // The quotient of two significands lies in (1/2, 2): a leading 1 where A ≥ B, then 64
+        // bits from the remainder below B, then 64 more for the rounding, each from a two-word
+        // dividend whose quotient fits one word. A remainder below B is known from its low word,
+        // the high word of the dividend less the product being 0.
+        const bool First = A.Significand >= B.Significand;
+        const std::uint64_t Rest = A.Significand - (First ? B.Significand : 0);
+        const auto Quotient = static_cast<std::uint64_t>((TWide{Rest} << 64) / B.Significand);
+        const std::uint64_t Remainder = 0 - Quotient * B.Significand;
+        const auto Further = static_cast<std::uint64_t>((TWide{Remainder} << 64) / B.Significand);
+        const bool Inexact = (Further & 3) != 0 || Further * B.Significand != 0;
+        const TWide Significand = (TWide{First} << 126) | (TWide{Quotient} << 62) | (Further >> 2) | Inexact;
+        const int Lead = 2 - First;
         return Pack(Negative, A.Exponent - B.Exponent + 1 - Lead, Significand << Lead);
     }
     static TSoftExtended DivideSpecial(TSoftExtended A, TSoftExtended B);
