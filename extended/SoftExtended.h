@@ -39,12 +39,6 @@ struct TUnpacked {
     std::uint64_t Significand;
 };
 
-inline int LeadingZeros(TWide Value)
-{
-    const auto High = static_cast<std::uint64_t>(Value >> 64);
-    return High != 0 ? std::countl_zero(High) : 64 + std::countl_zero(static_cast<std::uint64_t>(Value));
-}
-
 // Value ÷ 2^Shift with every bit shifted out ORed into the lowest bit, which keeps exactly the
 // information rounding needs: whether anything below the kept bits was non-zero.
 inline TWide ShiftRightSticky(TWide Value, int Shift)
