@@ -82,8 +82,8 @@ INSTANTIATE_TEST_SUITE_P(
 // the NaNs a legacy MIPS machine gives.
 #if defined(QUORVEL_LEGACY_NAN) && !((defined(__mips__) && !defined(__mips_nan2008)) || defined(__hppa__))
 constexpr bool EncodingEmulated = true;
-const double PlatformQuietNan = std::bit_cast<double>(std::uint64_t{0x7FF7FFFFFFFFFFFF});
-const double PlatformSignallingNan = std::bit_cast<double>(std::uint64_t{0x7FFFFFFFFFFFFFFF});
+constexpr double PlatformQuietNan = std::bit_cast<double>(std::uint64_t{0x7FF7FFFFFFFFFFFF});
+constexpr double PlatformSignallingNan = std::bit_cast<double>(std::uint64_t{0x7FFFFFFFFFFFFFFF});
 #else
 constexpr bool EncodingEmulated = false;
 constexpr double PlatformQuietNan = std::numeric_limits<double>::quiet_NaN();
