@@ -2,7 +2,8 @@
 // arrows' range 3..999, whose text reads like any line edit's, and whose every edit (text,
 // value, insert, delete, replace) is typing: the character rule, at most 200 characters, one
 // change per edit, nothing while the field is disabled. The typing is posted (AssistiveAct.h);
-// no edit, selection, cursor move or action acts while a modal box is up.
+// no edit, selection, cursor move or action acts while a modal box is up. Every change of the
+// text is announced as a change of value.
 #pragma once
 
 #include <QAccessibleWidget>
