@@ -1,5 +1,7 @@
 #include "screen/AccessibleControls.h"
 
+#include "screen/AssistiveAct.h"
+#include "screen/FormPolygonQuorvel.h"
 #include "screen/SpeedButton.h"
 #include "screen/SpinEdit.h"
 #include "screen/SpinEditAccessible.h"
@@ -36,9 +38,13 @@ public:
 
     void doAction(const QString& Action) override
     {
+        if (!actionNames().contains(Action))
+            return;
         // A click puts the button down (one that is down stays down) and fires clicked().
-        if (widget()->isEnabled() && actionNames().contains(Action))
-            Button()->click();
+        PostAssistiveAct(Button(), [Button = Button()] {
+            if (Button->isEnabled())
+                Button->click();
+        });
     }
 
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
@@ -49,6 +55,12 @@ private:
 
 QAccessibleInterface* ControlAccessible(const QString& ClassName, QObject* Object)
 {
+    // The window is a window named by its title, and its panels are panes inside it: a screen
+    // reader takes an object of the frame role for the top-level window of what it contains.
+    if (ClassName == QLatin1String(TFormPolygonQuorvel::staticMetaObject.className()))
+        return new QAccessibleWidget(static_cast<QWidget*>(Object), QAccessible::Window);
+    if (ClassName == QLatin1String(TPanel::staticMetaObject.className()))
+        return new QAccessibleWidget(static_cast<QWidget*>(Object), QAccessible::Pane);
     if (ClassName == QLatin1String(TSpeedButton::staticMetaObject.className()))
         return new TSpeedButtonAccessible(static_cast<TSpeedButton*>(Object));
     if (ClassName == QLatin1String(TSpinEdit::staticMetaObject.className()))

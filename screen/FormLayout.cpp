@@ -17,14 +17,6 @@ namespace {
 
 constexpr QColor clBlue(0, 0, 255);
 
-QFrame* CreatePanel(QWidget* Parent, int Left, int Top, int Width, int Height)
-{
-    auto* Panel = new QFrame(Parent);
-    Panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    Panel->setGeometry(Left, Top, Width, Height);
-    return Panel;
-}
-
 TLabel* CreateLabel(QWidget* Parent, const QString& Caption, int EdgeX, int Top, const QFont& Font,
                     TLabel::TAlignment Alignment = TLabel::TAlignment::LeftJustify)
 {
@@ -92,8 +84,14 @@ void TFormPolygonQuorvel::CreateControls()
     LabelMethod2Area = Named("LabelMethod2Area", CreateLabel(this, AreaPlaceholder, 3, 393, Regular13));
     Label5 = Named("Label5", CreateLabel(this, QStringLiteral("Area Calculations"), 3, 259, Bold13));
     SetTextColour(Label5, clBlue);
+    // A bare "Clockwise" or area does not say which method it comes from; the headings do not
+    // need it, and the names stay the texts shown.
+    LabelMethod1Area->setAccessibleDescription(QStringLiteral("Method 1 area"));
+    LabelOrder->setAccessibleDescription(QStringLiteral("orientation"));
+    LabelMethod2Area->setAccessibleDescription(QStringLiteral("Method 2 area"));
+    LabelMethod3Area->setAccessibleDescription(QStringLiteral("Heron's area"));
 
-    PanelButton = Named("PanelButton", CreatePanel(this, 5, 6, 120, 219));
+    PanelButton = Named("PanelButton", new TPanel(this, 5, 6, 120, 219));
     SpeedButtonOctagon = Named("SpeedButtonOctagon", new TSpeedButton(PanelButton, QStringLiteral("Convex  Octagon"), 10, 39));
     SpeedButtonNonConvexPolygon1 = Named("SpeedButtonNonConvexPolygon1", new TSpeedButton(PanelButton, QStringLiteral("Non-Convex 1"), 10, 154));
     SpeedButtonNonConvexPolygon2 = Named("SpeedButtonNonConvexPolygon2", new TSpeedButton(PanelButton, QStringLiteral("Non-Convex  2"), 10, 182));
@@ -111,7 +109,7 @@ void TFormPolygonQuorvel::CreateControls()
         ShapeButtons->addButton(Button);
     SpeedButtonTriangle->setChecked(true);
 
-    PanelDisplay = Named("PanelDisplay", CreatePanel(this, 135, 4, 655, 469));
+    PanelDisplay = Named("PanelDisplay", new TPanel(this, 135, 4, 655, 469));
     Label2 = Named("Label2", CreateLabel(PanelDisplay, QStringLiteral("Y"), 19, 213, Regular19));
     // Right-aligned labels are placed by their right edges: left + width of the layout.
     LabelyMax = Named("LabelyMax", new TLabel(PanelDisplay, QStringLiteral("yMax"), 21 + 25, 31, RightJustify));

@@ -9,9 +9,9 @@
 #pragma once
 
 #include "geometry/PolygonLibrary.h"
+#include "screen/Panel.h"
 #include "screen/VertexNumbers.h"
 
-#include <QFrame>
 #include <QWidget>
 
 #include <cstdint>
@@ -28,14 +28,14 @@ class TFormPolygonQuorvel : public QWidget {
 public:
     TFormPolygonQuorvel();
 
-    QFrame* PanelButton;
+    TPanel* PanelButton;
     TSpeedButton* SpeedButtonOctagon;
     TSpeedButton* SpeedButtonNonConvexPolygon1;
     TLabel* LabelMethod1Area;
     TLabel* LabelOrder;
     TLabel* LabelCentroid;
     TLabel* Label3;
-    QFrame* PanelDisplay;
+    TPanel* PanelDisplay;
     TLabel* Label2;
     TLabel* LabelyMax;
     TImage* ImageArea;

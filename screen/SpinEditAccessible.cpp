@@ -1,5 +1,6 @@
 #include "screen/SpinEditAccessible.h"
 
+#include "screen/AssistiveAct.h"
 #include "screen/SpinEdit.h"
 
 #include <QLineEdit>
@@ -7,7 +8,14 @@
 
 #include <cmath>
 
-TSpinEditAccessible::TSpinEditAccessible(TSpinEdit* Field) : QAccessibleWidget(Field, QAccessible::SpinBox) {}
+TSpinEditAccessible::TSpinEditAccessible(TSpinEdit* Field) : QAccessibleWidget(Field, QAccessible::SpinBox)
+{
+    // Qt tells of a spin box's value only when its own value changes; this one's value is its text.
+    QObject::connect(Field, &TSpinEdit::Change, Field, [Field] {
+        QAccessibleValueChangeEvent Changed(Field, Field->Value());
+        QAccessible::updateAccessibility(&Changed);
+    });
+}
 
 TSpinEdit* TSpinEditAccessible::Field() const
 {
@@ -51,8 +59,18 @@ void TSpinEditAccessible::setText(QAccessible::Text Kind, const QString& Text)
 void TSpinEditAccessible::Type(qsizetype Start, qsizetype End, const QString& Typed)
 {
     // A disabled field takes no typing, from the keyboard or from assistive technology.
-    if (Field()->isEnabled())
-        Field()->ReplaceTyped(Start, End, Typed);
+    if (!Field()->isEnabled())
+        return;
+    PostAssistiveAct(Field(), [Field = Field(), Start, End, Typed] {
+        if (Field->isEnabled())
+            Field->ReplaceTyped(Start, End, Typed);
+    });
+}
+
+void TSpinEditAccessible::doAction(const QString& Action)
+{
+    if (!ModalBoxUp())
+        QAccessibleWidget::doAction(Action);
 }
 
 QVariant TSpinEditAccessible::currentValue() const
@@ -108,13 +126,13 @@ void TSpinEditAccessible::addSelection(int StartOffset, int EndOffset)
 
 void TSpinEditAccessible::removeSelection(int SelectionIndex)
 {
-    if (SelectionIndex == 0)
+    if (SelectionIndex == 0 && !ModalBoxUp())
         Edit()->deselect();
 }
 
 void TSpinEditAccessible::setSelection(int SelectionIndex, int StartOffset, int EndOffset)
 {
-    if (SelectionIndex == 0)
+    if (SelectionIndex == 0 && !ModalBoxUp())
         Edit()->setSelection(StartOffset, EndOffset - StartOffset);
 }
 
@@ -125,7 +143,8 @@ int TSpinEditAccessible::cursorPosition() const
 
 void TSpinEditAccessible::setCursorPosition(int Position)
 {
-    Edit()->setCursorPosition(Position);
+    if (!ModalBoxUp())
+        Edit()->setCursorPosition(Position);
 }
 
 QString TSpinEditAccessible::text(int StartOffset, int EndOffset) const
@@ -158,7 +177,7 @@ int TSpinEditAccessible::offsetAtPoint(const QPoint& Point) const
 
 void TSpinEditAccessible::scrollToSubstring(int StartIndex, int)
 {
-    Edit()->setCursorPosition(StartIndex);
+    setCursorPosition(StartIndex);
 }
 
 QString TSpinEditAccessible::attributes(int, int* StartOffset, int* EndOffset) const

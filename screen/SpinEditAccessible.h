@@ -1,7 +1,9 @@
 // The N field as assistive technology sees it: a spin box whose value is Value() within the
 // arrows' range 3..999, whose text reads like any line edit's, and whose every edit (text,
 // value, insert, delete, replace) is typing: the character rule, at most 200 characters, one
-// change per edit, nothing while the field is disabled.
+// change per edit, nothing while the field is disabled. The typing is posted (AssistiveAct.h);
+// no edit, selection, cursor move or action acts while a modal box is up. Every change of the
+// text is announced as a change of value.
 #pragma once
 
 #include <QAccessibleWidget>
@@ -19,6 +21,7 @@ public:
     void* interface_cast(QAccessible::InterfaceType Type) override;
     QString text(QAccessible::Text Kind) const override;
     void setText(QAccessible::Text Kind, const QString& Text) override;
+    void doAction(const QString& Action) override;
 
     QVariant currentValue() const override;
     void setCurrentValue(const QVariant& Value) override;

@@ -9,6 +9,7 @@
 #include "screen/SpinEdit.h"
 #include "screen/WindowPlacement.h"
 
+#include <QAccessible>
 #include <QButtonGroup>
 #include <QScreen>
 #include <QTest>
@@ -246,6 +247,40 @@ private slots:
         QTest::mouseClick(Form->SpeedButtonNonConvexPolygon2, Qt::LeftButton);
         QCOMPARE(Form->ImageArea->accessibleDescription(),
                  QStringLiteral("Polygon with 24 corners, counterclockwise, centroid marked by a blue cross"));
+    }
+
+    // A screen reader takes the nearest ancestor of the frame role for the window a control lives
+    // in, and speaks a control's events only while that window is active: above every control
+    // stand at most an unnamed pane and then the one window, named by its title.
+    void assistiveTechnologySeesOneWindow_data()
+    {
+        QTest::addColumn<QList<QAccessible::Role>>("Ancestors");
+        using enum QAccessible::Role;
+        QTest::newRow("SpinEditN") << QList{Pane, Window, Application};
+        QTest::newRow("SpeedButtonCircle") << QList{Pane, Window, Application};
+        QTest::newRow("ImageArea") << QList{Pane, Window, Application};
+        QTest::newRow("LabelMethod1Area") << QList{Window, Application};
+    }
+
+    void assistiveTechnologySeesOneWindow()
+    {
+        QFETCH(QList<QAccessible::Role>, Ancestors);
+        Form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
+        QList<QAccessible::Role> Roles;
+        QAccessibleInterface* Interface =
+            QAccessible::queryAccessibleInterface(Control<QWidget>(QString::fromLatin1(QTest::currentDataTag())));
+        QVERIFY(Interface != nullptr);
+        for (QAccessibleInterface* Ancestor = Interface->parent(); Ancestor != nullptr; Ancestor = Ancestor->parent()) {
+            Roles.append(Ancestor->role());
+            if (Ancestor->role() == QAccessible::Window) {
+                QCOMPARE(Ancestor->object(), Form.get());
+                QCOMPARE(Ancestor->text(QAccessible::Name), QStringLiteral("Polygon Quorvel"));
+            } else if (Ancestor->role() == QAccessible::Pane) {
+                QCOMPARE(Ancestor->text(QAccessible::Name), QString());
+            }
+        }
+        QCOMPARE(Roles, Ancestors);
     }
 };
 

@@ -1,16 +1,17 @@
 // The N field and the shape buttons inside the main window, driven as users and assistive
 // technology drive them: a held arrow and the Up and Down keys while every step redraws, the
 // shape buttons' accessible actions, the N field's accessible text and value, and the
-// accessible descriptions of the bound labels.
+// accessible descriptions of the bound and report labels. Assistive calls post their click or
+// typing, so each check first runs the posted calls.
 #include "QuorvelTestMain.h"
 
+#include "AssistiveCalls.h"
 #include "ErrorBoxSpy.h"
 #include "screen/FormPolygonQuorvel.h"
 #include "screen/Label.h"
 #include "screen/SpeedButton.h"
 #include "screen/SpinEdit.h"
 
-#include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QSignalSpy>
 #include <QTest>
@@ -57,14 +58,6 @@ private:
     }
 
     QPoint UpArrow() const { return QPoint(Form->SpinEditN->width() - 4, 4); }
-
-    static QAccessibleInterface* Accessible(QObject* Object)
-    {
-        QAccessibleInterface* Interface = QAccessible::queryAccessibleInterface(Object);
-        if (Interface == nullptr)
-            qFatal("no accessible interface for %s", qPrintable(Object->objectName()));
-        return Interface;
-    }
 
 private slots:
     void init()
@@ -162,6 +155,7 @@ private slots:
             for (int Time = 0; Time < 2; ++Time) {
                 Form->LabelMethod1Area->SetCaption(QStringLiteral("stale"));
                 Actions->doAction(Action);
+                RunPostedCalls();
                 QVERIFY2(Button->isChecked(), qPrintable(Action));
                 QCOMPARE(Form->LabelMethod1Area->text(), Method1Area);
                 QCOMPARE(Form->SpinEditN->isEnabled(), Button == Form->SpeedButtonCircle);
@@ -236,6 +230,7 @@ private slots:
             }
         };
         Run();
+        RunPostedCalls();
         QCOMPARE(Form->SpinEditN->text(), Text);
         QCOMPARE(Changes.count(), ChangeCount);
         QCOMPARE(Form->LabelMethod1Area->text(), Method1Area);
@@ -248,6 +243,7 @@ private slots:
         Form->SpinEditN->SetText(Initial == Settled ? Initial : Settled);
         Changes.clear();
         Run();
+        RunPostedCalls();
         QCOMPARE(Form->SpinEditN->text(), Settled);
         QCOMPARE(Changes.count(), 0);
     }
@@ -263,7 +259,7 @@ private slots:
         QCOMPARE(Value->currentValue().toInt(), 3);
     }
 
-    void boundLabelsSayWhatTheyAre_data()
+    void labelsSayWhatTheyAre_data()
     {
         QTest::addColumn<QString>("LabelName");
         QTest::addColumn<QString>("Description");
@@ -271,9 +267,15 @@ private slots:
         QTest::newRow("LabelxMax") << "LabelxMax" << "x maximum";
         QTest::newRow("LabelyMin") << "LabelyMin" << "y minimum";
         QTest::newRow("LabelyMax") << "LabelyMax" << "y maximum";
+        QTest::newRow("LabelMethod1Area") << "LabelMethod1Area" << "Method 1 area";
+        QTest::newRow("LabelOrder") << "LabelOrder" << "orientation";
+        QTest::newRow("LabelMethod2Area") << "LabelMethod2Area" << "Method 2 area";
+        QTest::newRow("LabelMethod3Area") << "LabelMethod3Area" << "Heron's area";
+        QTest::newRow("heading LabelMethod1") << "LabelMethod1" << "";
+        QTest::newRow("heading LabelMethod3") << "LabelMethod3" << "";
     }
 
-    void boundLabelsSayWhatTheyAre()
+    void labelsSayWhatTheyAre()
     {
         QFETCH(QString, LabelName);
         QFETCH(QString, Description);
