@@ -31,8 +31,9 @@ xcb_atom_t FrameExtentsAtom(xcb_connection_t* Connection)
 TFrameExtentsWatch::TFrameExtentsWatch(const QWidget* Window, std::function<void(const QMargins&)> Known)
     : FKnown(std::move(Known))
 {
+    // The offscreen platform answers for X11 too, without a connection of its own.
     const auto* X11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (X11 == nullptr)
+    if (QGuiApplication::platformName() != u"xcb" || X11 == nullptr || X11->connection() == nullptr)
         return;
     FFrameExtents = FrameExtentsAtom(X11->connection());
     if (FFrameExtents == XCB_ATOM_NONE)

@@ -1,5 +1,6 @@
 #include "screen/SpinEditAccessible.h"
 
+#include "runtime/DecimalSeparator.h"
 #include "screen/SpinEdit.h"
 
 #include <QLineEdit>
@@ -68,7 +69,7 @@ void TSpinEditAccessible::setCurrentValue(const QVariant& Value)
         return;
     // The number as the user would type it: plain digits, the locale's decimal separator.
     QString Text = QString::number(Number, 'f', QLocale::FloatingPointShortest);
-    Text.replace(u'.', QLocale().decimalPoint());
+    Text.replace(u'.', QString::fromLocal8Bit(RunTime::DecimalSeparator()));
     Type(0, characterCount(), Text);
 }
 
