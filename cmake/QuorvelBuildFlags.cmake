@@ -2,7 +2,7 @@
 # settings are stated once.
 add_library(quorvel_build_flags INTERFACE)
 target_compile_options(quorvel_build_flags INTERFACE
-  -Wall -Wextra -Wpedantic
+  -Wall -Wextra -Wpedantic -Wshadow
   # A fused multiply-add skips the rounding between product and sum and changes last bits.
   -ffp-contract=off)
 target_include_directories(quorvel_build_flags INTERFACE ${PROJECT_SOURCE_DIR})

@@ -110,6 +110,12 @@ bool HasNaN(const std::array<T, N>& Values)
 template <TQuietNaN NaN = TQuietNaN::Fails, typename TComputation, typename... TInputs>
 auto Watched(TComputation&& Computation, TInputs... Inputs)
 {
+    // State reached through a capture is not pinned, so its arithmetic could be hoisted above the
+    // clearing; what the computation reads must come in as Inputs. A closure without captures is
+    // an empty class.
+    using TCallable = std::remove_pointer_t<std::remove_cvref_t<TComputation>>;
+    static_assert(std::is_function_v<TCallable> || std::is_empty_v<TCallable>,
+                  "a watched computation takes its state as arguments: a plain function or a lambda without captures");
     FloatFaultFlags::Clear();
     (PinFloat(Inputs), ...);
     auto Result = std::forward<TComputation>(Computation)(Inputs...);

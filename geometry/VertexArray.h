@@ -74,6 +74,7 @@ public:
 private:
     std::size_t CheckedIndex(std::int64_t Index) const
     {
+        // Every store tests its index, also in storage obtained for more than 65537 entries.
         CheckHigh(Index);
         if (Index < 0 || static_cast<std::size_t>(Index) >= FCount)
             throw RunTime::ERangeError();
@@ -82,6 +83,7 @@ private:
 
     std::size_t CheckedCount() const
     {
+        // A list is handed on, to the display or the mapping, only with High at most 65536.
         CheckHigh(static_cast<std::int64_t>(FCount) - 1);
         return FCount;
     }

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <limits>
+#include <ostream>
 
 namespace {
 
@@ -16,6 +17,7 @@ struct TOverflowCase {
     std::int32_t (*Operation)(std::int32_t, std::int32_t);
     std::int32_t A;
     std::int32_t B;
+    friend void PrintTo(const TOverflowCase& Case, std::ostream* Out) { *Out << Case.Name; }
 };
 
 class CheckedIntegerOverflow : public ::testing::TestWithParam<TOverflowCase> {};
@@ -48,6 +50,7 @@ TEST(CheckedInteger, ResultsAtTheBoundsPass)
 struct TMulDivCase {
     const char* Name;
     std::int32_t Number, Numerator, Denominator, Expected;
+    friend void PrintTo(const TMulDivCase& Case, std::ostream* Out) { *Out << Case.Name; }
 };
 
 class MulDivRows : public ::testing::TestWithParam<TMulDivCase> {};
