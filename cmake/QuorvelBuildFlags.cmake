@@ -20,3 +20,11 @@ endif()
 if(QUORVEL_SOFT_EXTENDED)
   target_compile_definitions(quorvel_build_flags INTERFACE QUORVEL_SOFT_EXTENDED)
 endif()
+# The 128-bit integers of 32-bit targets, TPortableWide, on a machine whose compiler has its own.
+if(QUORVEL_PORTABLE_WIDE)
+  target_compile_definitions(quorvel_build_flags INTERFACE QUORVEL_PORTABLE_WIDE)
+endif()
+# The legacy NaN encoding of MIPS, for the software type's double boundary on any machine.
+if(QUORVEL_LEGACY_NAN)
+  target_compile_definitions(quorvel_build_flags INTERFACE QUORVEL_LEGACY_NAN)
+endif()

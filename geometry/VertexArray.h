@@ -4,6 +4,7 @@
 #pragma once
 
 #include "errors/Errors.h"
+#include "runtime/IntegerMath.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -36,7 +37,7 @@ public:
     {
         if (Count <= 0)
             return;
-        FItems = static_cast<T*>(std::malloc(static_cast<std::size_t>(Count) * sizeof(T)));
+        FItems = static_cast<T*>(std::malloc(RunTime::StorageSize(static_cast<std::size_t>(Count), sizeof(T))));
         if (FItems == nullptr)
             throw RunTime::EOutOfMemory();
         FCount = static_cast<std::size_t>(Count);

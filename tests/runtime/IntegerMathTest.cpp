@@ -4,6 +4,7 @@
 #include "tests/support/ThrowsWithMessage.h"
 
 #include <array>
+#include <cstddef>
 #include <limits>
 #include <ostream>
 
@@ -38,6 +39,25 @@ INSTANTIATE_TEST_SUITE_P(
                       TOverflowCase{"MultiplyNegativePastMin", RunTime::CheckedMul, -134217729, 16},
                       TOverflowCase{"MultiplyMinByMinusOne", RunTime::CheckedMul, Min, -1}),
     [](const auto& Info) { return Info.param.Name; });
+
+// The size_t bounds are those of the machine: 2^32 on a 32-bit one, 2^64 on a 64-bit one.
+TEST(StorageSize, BeyondSizeTIsOutOfMemory)
+{
+    constexpr std::size_t Largest = std::numeric_limits<std::size_t>::max();
+    EXPECT_EQ(RunTime::StorageSize(Largest / 16, 16), Largest / 16 * 16);
+    EXPECT_EQ(RunTime::StorageSize(0, 16), 0u);
+    EXPECT_EQ(RunTime::StorageSize(Largest, 1), Largest);
+    // Wrapping to 0 or to a small size would be granted by the allocator.
+    const struct {
+        std::size_t Count;
+        std::size_t EntrySize;
+    } TooLarge[] = {{Largest / 16 + 1, 16}, {(Largest >> 4) + 1, 32}, {Largest, 2}};
+    for (const auto& Case : TooLarge) {
+        SCOPED_TRACE(::testing::Message() << Case.Count << " × " << Case.EntrySize);
+        EXPECT_TRUE(
+            ThrowsWithMessage<RunTime::EOutOfMemory>([&] { RunTime::StorageSize(Case.Count, Case.EntrySize); }, "Out of memory"));
+    }
+}
 
 TEST(CheckedInteger, ResultsAtTheBoundsPass)
 {
