@@ -1,6 +1,7 @@
 #include "app/ApplicationIdentity.h"
 #include "app/CommandLine.h"
 #include "app/DisplayCheck.h"
+#include "app/SessionBus.h"
 #include "screen/Application.h"
 #include "screen/FormPolygonQuorvel.h"
 
@@ -16,6 +17,8 @@ int main(int argc, char** argv)
         std::fputs(Message->c_str(), stderr);
         return 1;
     }
+
+    const TRunningSessionBusOnly RunningSessionBusOnly;
 
     // Qt's own options (-platform, -stylesheet, -reverse) are not the program's: Qt sees its
     // name alone and still reads its environment variables.

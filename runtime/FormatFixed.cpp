@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace RunTime {
 
@@ -21,10 +22,11 @@ TDecimalDigits ExpandDigits(double Magnitude)
 {
     char Text[64];
     std::snprintf(Text, sizeof Text, "%.*e", SignificantDigits - 1, Magnitude);
+    // The point after the first digit is the numeric setting's, which may take several bytes.
+    char* const Exponent = std::strchr(Text, 'e');
     TDecimalDigits Result{};
-    Result.Digits[0] = Text[0];
-    std::copy(Text + 2, Text + 1 + SignificantDigits, Result.Digits + 1);
-    Result.Exponent = std::atoi(Text + 2 + SignificantDigits);
+    std::copy_if(Text, Exponent, Result.Digits, [](char Character) { return Character >= '0' && Character <= '9'; });
+    Result.Exponent = std::atoi(Exponent + 1);
     return Result;
 }
 

@@ -20,6 +20,9 @@ TApplication::~TApplication()
 void TApplication::Initialize()
 {
     FTitle = QFileInfo(applicationFilePath()).completeBaseName();
+    // Drawn now, while memory is there: a box opened because memory ran out would otherwise
+    // copy every size of the window icon, up to 256 pixels, and fail in the copy.
+    FErrorBoxIcon = QIcon(windowIcon().pixmap(QSize(16, 16)));
 }
 
 void TApplication::Run()
@@ -49,6 +52,7 @@ void TApplication::ShowException(const std::exception& Error)
                     ErrorBoxOwner(),
                     Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     Box.setObjectName(QStringLiteral("ErrorBox"));
+    Box.setWindowIcon(FErrorBoxIcon);
     Box.setWindowModality(Qt::ApplicationModal);
     Box.setDefaultButton(QMessageBox::Ok);
     Box.setEscapeButton(QMessageBox::Ok);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QIcon>
 #include <QMessageBox>
 #include <QString>
 
@@ -52,6 +53,7 @@ private:
     QWidget* ErrorBoxOwner() const;
 
     QString FTitle;
+    QIcon FErrorBoxIcon;
     QWidget* FMainForm = nullptr;
     std::vector<std::unique_ptr<QWidget>> FForms;
 };

@@ -1,15 +1,19 @@
 #include "screen/ReportText.h"
 
+#include "runtime/DecimalSeparator.h"
 #include "runtime/FormatFixed.h"
-
-#include <QLocale>
 
 QString NumberText(double Value, int Decimals)
 {
-    // The locale's separator may be more than one byte, so it goes in after formatting.
-    QString Text = QString::fromStdString(RunTime::FormatFixed(Value, Decimals, '.'));
-    Text.replace(u'.', QLocale().decimalPoint());
-    return Text;
+    const std::string Separator = RunTime::DecimalSeparator();
+    if (Separator.size() == 1)
+        return QString::fromStdString(RunTime::FormatFixed(Value, Decimals, Separator.front()));
+    // FormatFixed writes a one-byte separator; a longer one, such as U+066B in UTF-8, takes the
+    // place of a full stop, which no number text holds otherwise.
+    std::string Text = RunTime::FormatFixed(Value, Decimals, '.');
+    if (const std::size_t Point = Text.find('.'); Point != std::string::npos)
+        Text.replace(Point, 1, Separator);
+    return QString::fromLocal8Bit(Text);
 }
 
 QString AreaText(double Area, int Decimals)

@@ -1,12 +1,12 @@
 #include "screen/SpinEdit.h"
 
+#include "runtime/DecimalSeparator.h"
 #include "screen/WholeNumber.h"
 
 #include <QApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QLocale>
 #include <QSignalBlocker>
 
 #include <algorithm>
@@ -47,7 +47,7 @@ void TSpinEdit::ReplaceTyped(qsizetype Start, qsizetype End, QStringView Typed)
 bool TSpinEdit::IsTypeable(QChar Character) const
 {
     return (Character >= u'0' && Character <= u'9') || Character == u'+' || Character == u'-' ||
-           QLocale().decimalPoint().contains(Character);
+           QString::fromLocal8Bit(RunTime::DecimalSeparator()).contains(Character);
 }
 
 QString TSpinEdit::TypeablePart(QStringView Typed, qsizetype Room) const

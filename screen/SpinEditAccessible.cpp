@@ -1,5 +1,6 @@
 #include "screen/SpinEditAccessible.h"
 
+#include "runtime/DecimalSeparator.h"
 #include "screen/AssistiveAct.h"
 #include "screen/SpinEdit.h"
 
@@ -86,7 +87,7 @@ void TSpinEditAccessible::setCurrentValue(const QVariant& Value)
         return;
     // The number as the user would type it: plain digits, the locale's decimal separator.
     QString Text = QString::number(Number, 'f', QLocale::FloatingPointShortest);
-    Text.replace(u'.', QLocale().decimalPoint());
+    Text.replace(u'.', QString::fromLocal8Bit(RunTime::DecimalSeparator()));
     Type(0, characterCount(), Text);
 }
 

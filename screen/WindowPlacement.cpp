@@ -1,6 +1,7 @@
 #include "screen/WindowPlacement.h"
 
-#include <QEvent>
+#include "screen/FrameExtents.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -14,33 +15,28 @@ QRect AvailableArea(const QWidget* Window)
     return Screen->availableGeometry();
 }
 
-// Waits for the first move or paint after a window manager has framed the window, centres the
-// frame and leaves. Without a window manager there is no frame and it never acts.
+// Puts the client area's top-left corner at ClientTopLeft. Qt's own frame position can lag
+// behind the window manager's configure events, so the client area is placed, not the frame.
+void PlaceClient(QWidget* Window, QPoint ClientTopLeft)
+{
+    Window->windowHandle()->setPosition(ClientTopLeft);
+}
+
+// Centres the whole frame once the window manager has announced it, and leaves. Without a
+// window manager nothing is announced: the client area already is the whole window.
 class TFramePlacer : public QObject {
 public:
-    explicit TFramePlacer(QWidget* Window) : QObject(Window), FWindow(Window) { Window->installEventFilter(this); }
-
-    bool eventFilter(QObject* Watched, QEvent* Event) override
+    explicit TFramePlacer(QWidget* Window)
+        : QObject(Window), FWatch(Window, [this, Window](const QMargins& Frame) {
+              const QPoint FrameTopLeft = CentredFramePosition(AvailableArea(Window), Window->size().grownBy(Frame));
+              PlaceClient(Window, FrameTopLeft + QPoint(Frame.left(), Frame.top()));
+              deleteLater();
+          })
     {
-        // A window manager reparents the window into its frame before mapping it, so by the
-        // first paint the frame is known.
-        const bool Placed = Event->type() == QEvent::Move || Event->type() == QEvent::Paint;
-        if (Watched != FWindow || !Placed || FWindow->windowHandle() == nullptr)
-            return false;
-        const QMargins Frame = FWindow->windowHandle()->frameMargins();
-        if (Frame.isNull())
-            return false;
-        FWindow->removeEventFilter(this);
-        // The client area's position from the frame's: while the window manager's configure
-        // events are still arriving, Qt's own idea of where the frame stands can lag behind.
-        const QPoint FrameTopLeft = CentredFramePosition(AvailableArea(FWindow), FWindow->size().grownBy(Frame));
-        FWindow->windowHandle()->setPosition(FrameTopLeft + QPoint(Frame.left(), Frame.top()));
-        deleteLater();
-        return false;
     }
 
 private:
-    QWidget* FWindow;
+    TFrameExtentsWatch FWatch;
 };
 
 } // namespace
@@ -54,8 +50,10 @@ QPoint CentredFramePosition(const QRect& Screen, QSize FrameSize)
 
 void PlaceCentredOnScreen(QWidget* Window)
 {
-    // The native window is created first, so a frame the platform knows already is counted.
+    // Before the window manager has framed the window nothing is known of the frame, so the
+    // client area alone is centred; a frame size guessed here could be zero and put the window's
+    // corner at the screen's centre.
     Window->winId();
-    Window->move(CentredFramePosition(AvailableArea(Window), Window->frameGeometry().size()));
+    PlaceClient(Window, CentredFramePosition(AvailableArea(Window), Window->size()));
     new TFramePlacer(Window);
 }

@@ -12,6 +12,6 @@ class QWidget;
 // The frame's top-left corner for a frame of FrameSize on the available area Screen.
 QPoint CentredFramePosition(const QRect& Screen, QSize FrameSize);
 
-// Places Window now, with the frame the platform knows before the window is mapped, and once
-// more when a window manager has put its frame around it: only then is the frame's size known.
+// Centres Window's client area now, and the whole frame once more when a window manager has
+// announced the frame it put around it: only then is the frame's size known.
 void PlaceCentredOnScreen(QWidget* Window);

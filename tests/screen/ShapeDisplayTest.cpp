@@ -1,7 +1,7 @@
 // What each shape button shows: the bounds, the signed area and the orientation of the
 // reference table, the estimate of the window's own raster and against the exact area, Heron's
 // block and the N field, the busy cursor while a display writes the window, the circle's areas
-// for several N, the user's decimal separator and repeated displays.
+// for several N and repeated displays.
 #include "QuorvelTestMain.h"
 
 #include "ErrorBoxSpy.h"
@@ -99,11 +99,7 @@ private:
 
 private slots:
     void init() { Form = std::make_unique<TFormPolygonQuorvel>(); }
-    void cleanup()
-    {
-        Form.reset();
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    }
+    void cleanup() { Form.reset(); }
 
     // Heron is the text of the Heron block, or none where the block is hidden.
     void shapesReportTheirReferenceResults_data()
@@ -281,16 +277,6 @@ private slots:
         QVERIFY(Form->SpeedButtonOctagon->isChecked());
         QVERIFY(Form->ImageArea->Picture().cacheKey() != FirstPicture);
         QCOMPARE(CaptureFormState(*Form), First);
-    }
-
-    void numbersUseTheUsersDecimalSeparator()
-    {
-        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        QTest::mouseClick(Form->SpeedButtonOctagon, Qt::LeftButton);
-        QCOMPARE(Form->LabelxMax->text(), QStringLiteral("112,5"));
-        QCOMPARE(Form->LabelMethod1Area->text(), Area("-2800,0"));
-        QTest::mouseClick(Form->SpeedButtonTriangle, Qt::LeftButton);
-        QCOMPARE(Form->LabelMethod1Area->text(), Area("-60868"));
     }
 
     // Under the sanitizers a leak of any display's storage fails the program at its end.

@@ -426,16 +426,6 @@ private slots:
         QCOMPARE(ChangeSpy.count(), Changes);
     }
 
-    void typedDecimalSeparatorIsTheLocales()
-    {
-        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        Field->SetText(QString());
-        FocusField();
-        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1,.2"));
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        QCOMPARE(Field->text(), QStringLiteral("1,2"));
-    }
-
     void holdingAnArrowRepeatsTheStep()
     {
         Field->SetText(QStringLiteral("10"));
