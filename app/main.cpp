@@ -1,5 +1,6 @@
 #include "app/ApplicationIdentity.h"
 #include "app/CommandLine.h"
+#include "app/PlatformRoute.h"
 #include "app/PlatformStart.h"
 #include "screen/Application.h"
 #include "screen/FormPolygonQuorvel.h"
@@ -10,13 +11,9 @@ int main(int argc, char** argv)
     if (!CommandLine.RunWindow)
         return FinishCommandLine(CommandLine);
 
-    // Qt's own options (-platform, -stylesheet, -reverse) are not the program's: Qt sees its
-    // name alone and still reads its environment variables.
-    static char FallbackName[] = "quorvel";
-    int QtArgc = 1;
-    char* QtArgv[] = {argc > 0 ? argv[0] : FallbackName, nullptr};
+    TQtArguments QtArguments(argc > 0 ? argv[0] : nullptr, ProcessEnvironment);
     TPlatformStart PlatformStart;
-    TApplication Quorvel(QtArgc, QtArgv);
+    TApplication Quorvel(QtArguments.Count(), QtArguments.Values());
     PlatformStart.Started();
     SetApplicationIdentity();
     Quorvel.Initialize();

@@ -1,6 +1,7 @@
 #include "screen/FormPolygonQuorvel.h"
 
 #include "screen/AccessibleControls.h"
+#include "screen/FixedSize.h"
 #include "screen/HandlerGuard.h"
 #include "screen/Image.h"
 #include "screen/Label.h"
@@ -58,7 +59,7 @@ TFormPolygonQuorvel::TFormPolygonQuorvel()
     setWindowTitle(QStringLiteral("Polygon Quorvel"));
     setFont(WindowFont(11));
     setPalette(WindowPalette());
-    setFixedSize(792, 477);
+    KeepFixedSize(this, QSize(792, 477));
     CreateControls();
     ConnectEvents();
     PlaceCentredOnScreen(this);
