@@ -1,24 +1,13 @@
 #include "app/PlatformRoute.h"
 
+#include "TestEnvironment.h"
+
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
 #include <vector>
 
 namespace {
-
-using TVariables = std::map<std::string, std::string, std::less<>>;
-
-TEnvironment EnvironmentOf(TVariables Variables)
-{
-    return [Variables = std::move(Variables)](std::string_view Name) -> std::optional<std::string> {
-        const auto Found = Variables.find(Name);
-        if (Found == Variables.end())
-            return std::nullopt;
-        return Found->second;
-    };
-}
 
 struct TRouteCase {
     const char* Name;
