@@ -1,6 +1,7 @@
-// The error box minimised while it holds the program: activating the window it blocks brings it
-// back, still modal and the same box. Qt's own title bar on Wayland minimises the box by asking
-// its native window for the state, as this test does.
+// The error box minimised while it holds the program: activating the window it blocks shows it
+// afresh, still modal and the same box. Qt's own title bar on Wayland minimises the box by asking
+// its native window for the state, as this test does, and the compositor's next configure, which
+// knows no minimised state, takes Qt's record of it away again.
 #include "QuorvelTestMain.h"
 
 #include "screen/ErrorBoxReach.h"
@@ -27,6 +28,11 @@ private slots:
         Box.setWindowModality(Qt::ApplicationModal);
         enum class TStep { Minimise, Return, Done } Step = TStep::Minimise;
         bool ModalOnReturn = false;
+        int ShownAfresh = 0;
+        Box.winId();
+        connect(Box.windowHandle(), &QWindow::visibleChanged, &Box, [&](bool Visible) {
+            ShownAfresh += Visible && Step == TStep::Return ? 1 : 0;
+        });
         int Ticks = 0;
         QTimer Steps;
         Steps.setInterval(5);
@@ -36,10 +42,10 @@ private slots:
                 Box.reject();
             else if (Step == TStep::Minimise && Box.isActiveWindow()) {
                 Box.windowHandle()->setWindowStates(Qt::WindowMinimized);
+                Box.windowHandle()->setWindowStates(Qt::WindowNoState);
                 Form.activateWindow();
                 Step = TStep::Return;
-            } else if (Step == TStep::Return && Box.isVisible() && Box.isActiveWindow() &&
-                       !(Box.windowHandle()->windowStates() & Qt::WindowMinimized)) {
+            } else if (Step == TStep::Return && ShownAfresh > 0 && Box.isVisible() && Box.isActiveWindow()) {
                 ModalOnReturn = QApplication::activeModalWidget() == &Box;
                 Step = TStep::Done;
                 Box.accept();
