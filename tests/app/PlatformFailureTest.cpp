@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,12 @@ struct TReportCase {
     const char* Message;
     std::optional<TPlatformAttempt> Attempt;
 };
+
+// Test lists name the row, not its bytes.
+void PrintTo(const TReportCase& Case, std::ostream* Out)
+{
+    *Out << Case.Name;
+}
 
 class FailedPlatformReportReads : public testing::TestWithParam<TReportCase> {};
 
@@ -41,6 +48,12 @@ struct TLineCase {
     TVariables Variables;
     std::string Line;
 };
+
+// Test lists name the row, not its bytes.
+void PrintTo(const TLineCase& Case, std::ostream* Out)
+{
+    *Out << Case.Name;
+}
 
 class UnopenedDisplayLineNames : public testing::TestWithParam<TLineCase> {};
 

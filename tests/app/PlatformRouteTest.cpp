@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,12 @@ struct TRouteCase {
     TVariables Variables;
     std::vector<std::string> Arguments;
 };
+
+// Test lists name the row, not its bytes.
+void PrintTo(const TRouteCase& Case, std::ostream* Out)
+{
+    *Out << Case.Name;
+}
 
 class QtArgumentsRoute : public testing::TestWithParam<TRouteCase> {};
 
