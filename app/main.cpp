@@ -1,32 +1,23 @@
 #include "app/ApplicationIdentity.h"
 #include "app/CommandLine.h"
-#include "app/DisplayCheck.h"
+#include "app/PlatformRoute.h"
+#include "app/PlatformStart.h"
 #include "app/SessionBus.h"
 #include "screen/Application.h"
 #include "screen/FormPolygonQuorvel.h"
-
-#include <cstdio>
 
 int main(int argc, char** argv)
 {
     const TCommandLine CommandLine = ParseCommandLine({argv, static_cast<std::size_t>(argc)});
     if (!CommandLine.RunWindow)
         return FinishCommandLine(CommandLine);
-    TDisplayConnection Connection;
-    if (const auto Message = UnreachableDisplayMessage(ProcessEnvironment, Connection)) {
-        std::fputs(Message->c_str(), stderr);
-        return 1;
-    }
 
-    const TRunningSessionBusOnly RunningSessionBusOnly;
+    StartNoSessionBus();
 
-    // Qt's own options (-platform, -stylesheet, -reverse) are not the program's: Qt sees its
-    // name alone and still reads its environment variables.
-    static char FallbackName[] = "quorvel";
-    int QtArgc = 1;
-    char* QtArgv[] = {argc > 0 ? argv[0] : FallbackName, nullptr};
-    TApplication Quorvel(QtArgc, QtArgv);
-    Connection.Close();
+    TQtArguments QtArguments(argc > 0 ? argv[0] : nullptr, ProcessEnvironment);
+    TPlatformStart PlatformStart;
+    TApplication Quorvel(QtArguments.Count(), QtArguments.Values());
+    PlatformStart.Started();
     SetApplicationIdentity();
     Quorvel.Initialize();
     Quorvel.CreateForm(FormPolygonQuorvel);

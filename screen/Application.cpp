@@ -1,5 +1,7 @@
 #include "screen/Application.h"
 
+#include "screen/ErrorBoxReach.h"
+
 #include <QFileInfo>
 #include <QPointer>
 
@@ -47,7 +49,8 @@ void TApplication::ShowException(const std::exception& Error)
     // A child of the window it reports on, so a window manager keeps the two together (the
     // box is transient for the window, minimised and raised with it) and centres the box over
     // it; with no window shown yet, during creation, the box stands alone centred on the screen.
-    // Without a minimise button of its own it cannot be hidden away while it holds the program.
+    // Where the window manager draws the title bar it gives the box no minimise button; Qt's own
+    // title bar on Wayland does, and ExecWithinReach brings the box back.
     QMessageBox Box(QMessageBox::Critical, FTitle, ErrorBoxText(QString::fromUtf8(Error.what())), QMessageBox::Ok,
                     ErrorBoxOwner(),
                     Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -57,7 +60,7 @@ void TApplication::ShowException(const std::exception& Error)
     Box.setDefaultButton(QMessageBox::Ok);
     Box.setEscapeButton(QMessageBox::Ok);
     emit ErrorBoxOpening(&Box);
-    Box.exec();
+    ExecWithinReach(Box);
 
     if (PreviousWindow) {
         PreviousWindow->activateWindow();

@@ -1,6 +1,7 @@
 #include "screen/FormPolygonQuorvel.h"
 
 #include "screen/AccessibleControls.h"
+#include "screen/FixedSize.h"
 #include "screen/Image.h"
 #include "screen/Label.h"
 #include "screen/SpeedButton.h"
@@ -49,7 +50,7 @@ TFormPolygonQuorvel::TFormPolygonQuorvel()
     setWindowTitle(QStringLiteral("Polygon Quorvel"));
     setFont(WindowFont(11));
     setPalette(WindowPalette());
-    setFixedSize(792, 477);
+    KeepFixedSize(this, QSize(792, 477));
     CreateControls();
     ConnectEvents();
     RunEventHandler(&TFormPolygonQuorvel::FormCreate, this);

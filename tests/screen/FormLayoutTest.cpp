@@ -13,6 +13,7 @@
 #include <QButtonGroup>
 #include <QScreen>
 #include <QTest>
+#include <QWindow>
 
 #include <memory>
 
@@ -60,6 +61,39 @@ private slots:
     }
 
     // The whole frame centred on the available area, its top-left corner kept on the screen.
+    // Qt's own title bar on Wayland asks the native window for the state directly, as here. Qt's
+    // Wayland platform holds every size the compositor configures to the native window's limits,
+    // and a compositor ends a client whose maximised surface is not the size it configured.
+    void windowTakesTheSystemsSizeAndComesBackFixed_data()
+    {
+        QTest::addColumn<Qt::WindowState>("State");
+        QTest::newRow("maximised") << Qt::WindowMaximized;
+        QTest::newRow("full screen") << Qt::WindowFullScreen;
+    }
+
+    void windowTakesTheSystemsSizeAndComesBackFixed()
+    {
+        QFETCH(Qt::WindowState, State);
+        Form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
+        auto* Field = Control<TSpinEdit>(QStringLiteral("SpinEditN"));
+        const QRect FieldPlace = Field->geometry();
+        const QRect PicturePlace = Control<TImage>(QStringLiteral("ImageArea"))->geometry();
+
+        Form->windowHandle()->setWindowStates(State);
+        QTRY_VERIFY(Form->width() > 792 && Form->height() > 477);
+        const QSize Screen = Form->screen()->size();
+        QVERIFY(Form->windowHandle()->maximumSize().width() >= Screen.width());
+        QVERIFY(Form->windowHandle()->maximumSize().height() >= Screen.height());
+        QCOMPARE(Field->geometry(), FieldPlace);
+        QCOMPARE(Control<TImage>(QStringLiteral("ImageArea"))->geometry(), PicturePlace);
+
+        Form->windowHandle()->setWindowStates(Qt::WindowNoState);
+        QTRY_COMPARE(Form->size(), QSize(792, 477));
+        QTRY_COMPARE(Form->maximumSize(), QSize(792, 477));
+        QCOMPARE(Form->minimumSize(), QSize(792, 477));
+    }
+
     void frameIsCentredWithItsCornerOnTheScreen_data()
     {
         QTest::addColumn<QRect>("Screen");

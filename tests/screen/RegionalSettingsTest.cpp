@@ -4,6 +4,7 @@
 // (U+066B under ar_EG) and where it is more than one byte (U+066B under ps_AF).
 #include "QuorvelTestMain.h"
 
+#include "AssistiveCalls.h"
 #include "screen/FormPolygonQuorvel.h"
 #include "screen/Label.h"
 #include "screen/SpeedButton.h"
@@ -89,9 +90,10 @@ private slots:
     void screenReaderValueIsWrittenWithTheSeparator()
     {
         QTest::mouseClick(Form->SpeedButtonCircle, Qt::LeftButton);
-        QAccessibleInterface* Field = QAccessible::queryAccessibleInterface(Form->SpinEditN);
-        QVERIFY(Field != nullptr && Field->valueInterface() != nullptr);
+        QAccessibleInterface* Field = Accessible(Form->SpinEditN);
+        QVERIFY(Field->valueInterface() != nullptr);
         Field->valueInterface()->setCurrentValue(2.5);
+        RunPostedCalls();
         QCOMPARE(Form->SpinEditN->text(), "2" + Separator() + "5");
     }
 };
