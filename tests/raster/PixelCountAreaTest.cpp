@@ -171,10 +171,13 @@ double OutlineSteps(const std::vector<TRealPoint>& Polygon, double CellWidth, do
 double ByteRasterEstimate(std::int32_t Width, std::int32_t Height, double xMin, double xMax, double yMin, double yMax,
                           const std::vector<TRealPoint>& Polygon, double Fraction)
 {
-    const double xRange = xMax - xMin;
-    const double yRange = yMax - yMin;
+    // Each range and scale an extended expression rounded once to double, as the estimate stores them.
+    const double xRange = static_cast<double>(RunTime::TExtended(xMax) - xMin);
+    const double yRange = static_cast<double>(RunTime::TExtended(yMax) - yMin);
+    const double xScale = static_cast<double>(RunTime::TExtended(Width) / xRange);
+    const double yScale = static_cast<double>(RunTime::TExtended(Height) / yRange);
     PolygonLibrary::TPointArray Mapped;
-    PolygonLibrary::ScaleRealPolygon(Polygon, Mapped, xMin, Width / xRange, yMin, Height / yRange);
+    PolygonLibrary::ScaleRealPolygon(Polygon, Mapped, xMin, xScale, yMin, yScale);
     const std::span<const PolygonLibrary::TPoint> Points(Mapped);
     auto Cells = ReferenceRaster::OutlineGrid<std::uint8_t>(Width, Height, {Points.begin(), Points.end()}, 1, 0);
     ReferenceRaster::BorderFloodFill<std::uint8_t>(Cells, 0, 2);
