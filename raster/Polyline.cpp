@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <iterator>
 
 namespace RasterArea {
@@ -23,6 +25,15 @@ public:
         // A fine polygon maps many vertices onto the cell of the one before; such a segment draws nothing.
         if (From == To)
             return;
+        // A step to a neighbouring cell draws its start cell alone.
+        const std::int64_t dx = std::int64_t{To.X} - From.X;
+        const std::int64_t dy = std::int64_t{To.Y} - From.Y;
+        if (static_cast<std::uint64_t>(dx + 1) <= 2 && static_cast<std::uint64_t>(dy + 1) <= 2) {
+            if (static_cast<std::uint32_t>(From.X) < static_cast<std::uint32_t>(FCells.Width()) &&
+                static_cast<std::uint32_t>(From.Y) < static_cast<std::uint32_t>(FCells.Height()))
+                FNewCells += FCells.SetOutline(From.X, From.Y);
+            return;
+        }
         ForEachSegmentCell(From, To, FCells.Width(), FCells.Height(),
                            [this](std::int32_t X, std::int32_t Y) { FNewCells += FCells.SetOutline(X, Y); });
     }
@@ -45,15 +56,14 @@ void MapBlock(std::span<const TRealPoint> Vertices, double xMin, double xScale, 
     using namespace PolygonLibrary;
     const TCoordinatePair Origin{xMin, yMin};
     const TCoordinatePair Scale{xScale, yScale};
-    std::array<TCoordinatePair, BlockSize> Whole;
     TDecidedPair Decided = ~TDecidedPair{};
-    for (std::size_t i = 0; i < Vertices.size(); ++i)
-        Decided &= MapPairQuickly(Vertices[i], Origin, Scale, Whole[i]);
-    if ((Decided[0] & Decided[1]) < 0) {
-        for (std::size_t i = 0; i < Vertices.size(); ++i)
-            Points[i] = DecidedCell(Whole[i]);
-        return;
+    for (std::size_t i = 0; i < Vertices.size(); ++i) {
+        TCoordinatePair Whole;
+        Decided &= MapPairQuickly(Vertices[i], Origin, Scale, Whole);
+        Points[i] = DecidedCell(Whole);
     }
+    if ((Decided[0] & Decided[1]) < 0)
+        return;
     for (std::size_t i = 0; i < Vertices.size(); ++i)
         Points[i] = MapPoint(Vertices[i], xMin, xScale, yMin, yScale);
 }
@@ -81,7 +91,10 @@ std::int64_t DrawMappedPolyline(TRegionRaster& Cells, std::span<const TRealPoint
         std::size_t i = 0;
         if (Start == 0)
             Last = Points[i++];
+        // Most vertices of a fine polygon share the cell of the one before; the cells are compared whole.
         for (; i < Block.size(); ++i) {
+            if (std::bit_cast<std::uint64_t>(Points[i]) == std::bit_cast<std::uint64_t>(Last))
+                continue;
             Outline.Segment(Last, Points[i]);
             Last = Points[i];
         }
