@@ -56,14 +56,16 @@ void MapBlock(std::span<const TRealPoint> Vertices, double xMin, double xScale, 
     using namespace PolygonLibrary;
     const TCoordinatePair Origin{xMin, yMin};
     const TCoordinatePair Scale{xScale, yScale};
+    std::array<TCoordinatePair, BlockSize> Whole;
     TDecidedPair Decided = ~TDecidedPair{};
-    for (std::size_t i = 0; i < Vertices.size(); ++i) {
-        TCoordinatePair Whole;
-        Decided &= MapPairQuickly(Vertices[i], Origin, Scale, Whole);
-        Points[i] = DecidedCell(Whole);
-    }
-    if ((Decided[0] & Decided[1]) < 0)
+    for (std::size_t i = 0; i < Vertices.size(); ++i)
+        Decided &= MapPairQuickly(Vertices[i], Origin, Scale, Whole[i]);
+    // Only decided coordinates are whole numbers within 32 bits, fit to be converted.
+    if ((Decided[0] & Decided[1]) < 0) {
+        for (std::size_t i = 0; i < Vertices.size(); ++i)
+            Points[i] = DecidedCell(Whole[i]);
         return;
+    }
     for (std::size_t i = 0; i < Vertices.size(); ++i)
         Points[i] = MapPoint(Vertices[i], xMin, xScale, yMin, yScale);
 }
