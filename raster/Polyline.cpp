@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <iterator>
 
 namespace RasterArea {
@@ -23,6 +25,15 @@ public:
         // A fine polygon maps many vertices onto the cell of the one before; such a segment draws nothing.
         if (From == To)
             return;
+        // A step to a neighbouring cell draws its start cell alone.
+        const std::int64_t dx = std::int64_t{To.X} - From.X;
+        const std::int64_t dy = std::int64_t{To.Y} - From.Y;
+        if (static_cast<std::uint64_t>(dx + 1) <= 2 && static_cast<std::uint64_t>(dy + 1) <= 2) {
+            if (static_cast<std::uint32_t>(From.X) < static_cast<std::uint32_t>(FCells.Width()) &&
+                static_cast<std::uint32_t>(From.Y) < static_cast<std::uint32_t>(FCells.Height()))
+                FNewCells += FCells.SetOutline(From.X, From.Y);
+            return;
+        }
         ForEachSegmentCell(From, To, FCells.Width(), FCells.Height(),
                            [this](std::int32_t X, std::int32_t Y) { FNewCells += FCells.SetOutline(X, Y); });
     }
@@ -34,13 +45,32 @@ private:
     std::int64_t FNewCells = 0;
 };
 
+// The outline through the cells of a list of vertices, one vertex at a time.
+class TVertexPath {
+public:
+    TVertexPath(TOutline& Outline, TPoint First) : FOutline(Outline), FLast(First) {}
+
+    // Most vertices of a fine polygon share the cell of the one before; the cells are compared whole.
+    void LineTo(TPoint Cell)
+    {
+        if (std::bit_cast<std::uint64_t>(Cell) == std::bit_cast<std::uint64_t>(FLast))
+            return;
+        FOutline.Segment(FLast, Cell);
+        FLast = Cell;
+    }
+
+private:
+    TOutline& FOutline;
+    TPoint FLast;
+};
+
 // The vertices are mapped a block at a time, first all in double arithmetic in one pass of
 // vector operations; only a block with an undecided coordinate is mapped again one coordinate
 // after the other, so that the first failing one raises.
 constexpr std::size_t BlockSize = 256;
 
-void MapBlock(std::span<const TRealPoint> Vertices, double xMin, double xScale, double yMin, double yScale,
-              std::array<TPoint, BlockSize>& Points)
+void DrawBlock(std::span<const TRealPoint> Vertices, double xMin, double xScale, double yMin, double yScale,
+               TVertexPath& Path)
 {
     using namespace PolygonLibrary;
     const TCoordinatePair Origin{xMin, yMin};
@@ -49,13 +79,14 @@ void MapBlock(std::span<const TRealPoint> Vertices, double xMin, double xScale, 
     TDecidedPair Decided = ~TDecidedPair{};
     for (std::size_t i = 0; i < Vertices.size(); ++i)
         Decided &= MapPairQuickly(Vertices[i], Origin, Scale, Whole[i]);
+    // Only decided coordinates are whole numbers within 32 bits, fit to be converted.
     if ((Decided[0] & Decided[1]) < 0) {
         for (std::size_t i = 0; i < Vertices.size(); ++i)
-            Points[i] = DecidedCell(Whole[i]);
+            Path.LineTo(DecidedCell(Whole[i]));
         return;
     }
     for (std::size_t i = 0; i < Vertices.size(); ++i)
-        Points[i] = MapPoint(Vertices[i], xMin, xScale, yMin, yScale);
+        Path.LineTo(MapPoint(Vertices[i], xMin, xScale, yMin, yScale));
 }
 
 } // namespace
@@ -73,19 +104,13 @@ std::int64_t DrawMappedPolyline(TRegionRaster& Cells, std::span<const TRealPoint
 {
     PolygonLibrary::CheckHigh(std::ssize(Polygon) - 1);
     TOutline Outline(Cells);
-    std::array<TPoint, BlockSize> Points;
-    TPoint Last{};
-    for (std::size_t Start = 0; Start < Polygon.size(); Start += BlockSize) {
-        const std::span<const TRealPoint> Block = Polygon.subspan(Start, std::min(BlockSize, Polygon.size() - Start));
-        MapBlock(Block, xMin, xScale, yMin, yScale, Points);
-        std::size_t i = 0;
-        if (Start == 0)
-            Last = Points[i++];
-        for (; i < Block.size(); ++i) {
-            Outline.Segment(Last, Points[i]);
-            Last = Points[i];
-        }
-    }
+    if (Polygon.empty())
+        return 0;
+    // The first vertex is mapped first; mapped again in its block, it draws nothing.
+    TVertexPath Path(Outline, PolygonLibrary::MapPoint(Polygon[0], xMin, xScale, yMin, yScale));
+    for (std::size_t Start = 0; Start < Polygon.size(); Start += BlockSize)
+        DrawBlock(Polygon.subspan(Start, std::min(BlockSize, Polygon.size() - Start)), xMin, xScale, yMin, yScale,
+                  Path);
     return Outline.NewCells();
 }
 

@@ -98,6 +98,21 @@ std::vector<TPoint> Spiral(std::int32_t Size)
     return Points;
 }
 
+// Every cell of a path from corner to corner, the corners joined by straight or diagonal lines:
+// a fine polygon whose segments are single steps.
+std::vector<TPoint> UnitSteps(const std::vector<TPoint>& Corners)
+{
+    std::vector<TPoint> Points{Corners.front()};
+    for (std::size_t i = 1; i < Corners.size(); ++i) {
+        const TPoint To = Corners[i];
+        while (Points.back() != To) {
+            const TPoint From = Points.back();
+            Points.push_back({From.X + (To.X > From.X) - (To.X < From.X), From.Y + (To.Y > From.Y) - (To.Y < From.Y)});
+        }
+    }
+    return Points;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Outlines, OutsideRegionRows,
     ::testing::Values(
@@ -114,7 +129,10 @@ INSTANTIATE_TEST_SUITE_P(
         TRegionCase{"InwardSpiral", 97, 97, Spiral(97)},
         TRegionCase{"SingleColumn", 1, 30, {{0, 5}, {3, 5}, {3, 9}, {0, 9}, {0, 5}}},
         TRegionCase{"SingleRow", 150, 1, {{70, 0}, {70, 5}, {75, 5}, {75, 0}}},
-        TRegionCase{"NoOutline", 1024, 1024, {}}),
+        TRegionCase{"NoOutline", 1024, 1024, {}},
+        // Single steps that leave the raster and come back: only the cells inside are drawn.
+        TRegionCase{"UnitStepDiamondOverTheCorner", 20, 20, UnitSteps({{3, -5}, {11, 3}, {3, 11}, {-5, 3}, {3, -5}})},
+        TRegionCase{"UnitStepBandAcrossTheRaster", 25, 20, UnitSteps({{-3, 5}, {30, 5}, {30, 15}, {-3, 15}, {-3, 5}})}),
     [](const auto& Info) { return Info.param.Name; });
 
 TEST(OutsideRegion, MatchesABreadthFirstFillForRandomSelfCrossingOutlines)
