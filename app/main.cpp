@@ -1,6 +1,7 @@
 #include "app/ApplicationIdentity.h"
 #include "app/CommandLine.h"
 #include "app/DisplayCheck.h"
+#include "app/QtTranslations.h"
 #include "screen/Application.h"
 #include "screen/FormPolygonQuorvel.h"
 
@@ -23,6 +24,7 @@ int main(int argc, char** argv)
     int QtArgc = 1;
     char* QtArgv[] = {argc > 0 ? argv[0] : FallbackName, nullptr};
     TApplication Quorvel(QtArgc, QtArgv);
+    InstallQtTranslations(Quorvel);
     Display.Close();
     SetApplicationIdentity();
     Quorvel.Initialize();
