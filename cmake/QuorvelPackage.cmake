@@ -33,6 +33,8 @@ set(CPACK_PACKAGE_NAME quorvel)
 set(CPACK_PACKAGE_VENDOR "The Quorvel developers")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_DEBIAN_PACKAGE_RELEASE ${QUORVEL_DEBIAN_REVISION})
+# debian/control's description: the summary line, then the text indented by a space, with " ."
+# for an empty line; CPack takes the two apart and plain, and indents the text itself.
 quorvel_control_field(Package Description Description)
 string(REGEX REPLACE "\n \\.(\n|$)" "\n\n" Description "${Description}")
 string(REGEX REPLACE "\n " "\n" Description "${Description}")
