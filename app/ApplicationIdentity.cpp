@@ -8,14 +8,15 @@
 
 namespace {
 
-// The PNGs built into the program, for a run from the build tree or an unpacked package,
-// where the icon theme does not hold the installed icons.
-QIcon BuiltInIcon()
+// The PNGs built into the program, each decoded once here. No icon theme is searched: an
+// installed theme holds the same pictures, and its search cost 29 M instructions at start-up,
+// a sixth of the one-label Qt window's whole start.
+QIcon WindowIcon()
 {
     QIcon Icon;
-    QDirIterator Sizes(QStringLiteral(":/icons/icons"), QDir::Dirs | QDir::NoDotAndDotDot);
-    while (Sizes.hasNext())
-        Icon.addFile(Sizes.next() + QStringLiteral("/" QUORVEL_APPLICATION_ID ".png"));
+    QDirIterator Files(QStringLiteral(":/icons"), QDir::Files, QDirIterator::Subdirectories);
+    while (Files.hasNext())
+        Icon.addFile(Files.next());
     return Icon;
 }
 
@@ -25,5 +26,5 @@ void SetApplicationIdentity()
 {
     QGuiApplication::setApplicationVersion(QString::fromLatin1(ProgramVersion()));
     QGuiApplication::setDesktopFileName(QStringLiteral(QUORVEL_APPLICATION_ID));
-    QGuiApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(QUORVEL_APPLICATION_ID), BuiltInIcon()));
+    QGuiApplication::setWindowIcon(WindowIcon());
 }

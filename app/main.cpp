@@ -12,8 +12,8 @@ int main(int argc, char** argv)
     const TCommandLine CommandLine = ParseCommandLine({argv, static_cast<std::size_t>(argc)});
     if (!CommandLine.RunWindow)
         return FinishCommandLine(CommandLine);
-    TDisplayConnection Display;
-    if (const auto Message = UnreachableDisplayMessage(ProcessEnvironment, Display)) {
+    TDisplayConnection Connection;
+    if (const auto Message = UnreachableDisplayMessage(ProcessEnvironment, Connection)) {
         std::fputs(Message->c_str(), stderr);
         return 1;
     }
@@ -25,7 +25,7 @@ int main(int argc, char** argv)
     char* QtArgv[] = {argc > 0 ? argv[0] : FallbackName, nullptr};
     TApplication Quorvel(QtArgc, QtArgv);
     InstallQtTranslations(Quorvel);
-    Display.Close();
+    Connection.Close();
     SetApplicationIdentity();
     Quorvel.Initialize();
     Quorvel.CreateForm(FormPolygonQuorvel);

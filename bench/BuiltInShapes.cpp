@@ -19,12 +19,12 @@ std::vector<PolygonLibrary::TRealPoint> Copy(const TList& List)
 const TBuiltInShape& BuiltInShape(std::int64_t Index)
 {
     static const TBuiltInShape Shapes[BuiltInShapeCount] = {
-        {"Triangle", Copy(ScaleneTriangle), TriangleWindow(600, 400), 0},
-        {"Octagon", Copy(ConvexOctagon), OctagonWindow(600, 400), 1},
-        {"Circle50", Copy(BuildCircleApproximation(50)), CircleWindow(600, 400), 4},
-        {"Circle65536", Copy(BuildCircleApproximation(65536)), CircleWindow(600, 400), 4},
-        {"NonConvex1", Copy(BuildNonConvexPolygon1()), NonConvexPolygon1Window(600, 400), 4},
-        {"NonConvex2", Copy(NonConvexPolygon2), NonConvexPolygon2Window(), 2},
+        {"Triangle", Copy(ScaleneTriangle), TriangleWindow(600, 400), TriangleReport},
+        {"Octagon", Copy(ConvexOctagon), OctagonWindow(600, 400), OctagonReport},
+        {"Circle50", Copy(BuildCircleApproximation(50)), CircleWindow(600, 400), CircleReport},
+        {"Circle65536", Copy(BuildCircleApproximation(65536)), CircleWindow(600, 400), CircleReport},
+        {"NonConvex1", Copy(BuildNonConvexPolygon1()), NonConvexPolygon1Window(600, 400), NonConvexPolygon1Report},
+        {"NonConvex2", Copy(NonConvexPolygon2), NonConvexPolygon2Window(), NonConvexPolygon2Report},
     };
     return Shapes[Index];
 }

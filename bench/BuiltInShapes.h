@@ -12,7 +12,7 @@ struct TBuiltInShape {
     const char* Name;
     std::vector<PolygonLibrary::TRealPoint> Polygon;
     ShapeCatalogue::TViewWindow Window;
-    std::int32_t Decimals;
+    ShapeCatalogue::TShapeReport Report;
 };
 
 constexpr std::int64_t BuiltInShapeCount = 6;

@@ -2,9 +2,9 @@
 // checks, storage obtained once outside the timing), and the rejection of an N above 65536,
 // which obtains the storage and fails without computing a vertex.
 #include "bench/References.h"
-#include "geometry/PolygonLibrary.h"
-#include "errors/Errors.h"
 #include "catalogue/ShapeCatalogue.h"
+#include "errors/Errors.h"
+#include "geometry/PolygonLibrary.h"
 
 #include <benchmark/benchmark.h>
 

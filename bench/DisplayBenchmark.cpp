@@ -35,7 +35,7 @@ void BM_DisplayPolygon(benchmark::State& State)
     TFormPolygonQuorvel& Window = Form();
     State.SetLabel(S.Name);
     for (auto _ : State)
-        Window.DisplayPolygon(S.Polygon, S.Window.xMin, S.Window.xMax, S.Window.yMin, S.Window.yMax, S.Decimals);
+        Window.DisplayPolygon(S.Polygon, S.Window.xMin, S.Window.xMax, S.Window.yMin, S.Window.yMax, S.Report.Decimals);
 }
 
 void BM_TypedN(benchmark::State& State)
@@ -45,7 +45,8 @@ void BM_TypedN(benchmark::State& State)
     TFormPolygonQuorvel& Window = Form();
     for (auto _ : State) {
         const PolygonLibrary::TRealPointArray Polygon = ShapeCatalogue::BuildCircleApproximation(N);
-        Window.DisplayPolygon(std::span<const PolygonLibrary::TRealPoint>(Polygon), W.xMin, W.xMax, W.yMin, W.yMax, 4);
+        Window.DisplayPolygon(std::span<const PolygonLibrary::TRealPoint>(Polygon), W.xMin, W.xMax, W.yMin, W.yMax,
+                              ShapeCatalogue::CircleReport.Decimals);
     }
 }
 

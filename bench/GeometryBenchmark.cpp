@@ -1,8 +1,8 @@
 // PolygonCentroid against the same arithmetic written plainly without any checks, on the x87 unit
 // and in the software extended type, and the cost per coordinate of ScaleRealPolygon.
 #include "catalogue/ShapeCatalogue.h"
-#include "geometry/PolygonLibrary.h"
 #include "extended/SoftExtended.h"
+#include "geometry/PolygonLibrary.h"
 
 #include <benchmark/benchmark.h>
 

@@ -4,6 +4,7 @@
 #include "bench/BuiltInShapes.h"
 #include "bench/References.h"
 #include "geometry/PolygonLibrary.h"
+#include "raster/PixelCountArea.h"
 
 #include <benchmark/benchmark.h>
 #include <cairo.h>
@@ -50,8 +51,19 @@ void BM_Cairo(benchmark::State& State)
     }
 }
 
+// The circle at N corners, between the built-in shapes' 50 and 65536.
+void BM_PixelCountAreaCircle(benchmark::State& State)
+{
+    const auto Polygon = ShapeCatalogue::BuildCircleApproximation(static_cast<std::int32_t>(State.range(0)));
+    const std::span<const PolygonLibrary::TRealPoint> Vertices(Polygon);
+    const ShapeCatalogue::TViewWindow W = ShapeCatalogue::CircleWindow(600, 400);
+    for (auto _ : State)
+        benchmark::DoNotOptimize(RasterArea::PixelCountArea(Cells, Cells, W.xMin, W.xMax, W.yMin, W.yMax, Vertices, 0.5));
+}
+
 BENCHMARK(BM_Floor)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Minimum);
 BENCHMARK(BM_PixelCountArea)->DenseRange(0, 5)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Minimum);
+BENCHMARK(BM_PixelCountAreaCircle)->Arg(3)->Arg(999)->Arg(4096)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Minimum);
 BENCHMARK(BM_Cairo)->DenseRange(0, 5)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Minimum);
 
 } // namespace

@@ -1,10 +1,10 @@
 #include "catalogue/ShapeCatalogue.h"
 
 #include "extended/FloatFaults.h"
-#include "runtime/Hypot.h"
-#include "runtime/IntegerMath.h"
 #include "extended/SinCos.h"
 #include "extended/Sqrt.h"
+#include "runtime/Hypot.h"
+#include "runtime/IntegerMath.h"
 
 #include <iterator>
 
@@ -36,8 +36,8 @@ double AspectWidth(std::int32_t W, std::int32_t WorldHeight, std::int32_t H)
 {
     const RunTime::TExtended Product(RunTime::CheckedMul(W, WorldHeight));
     return RunTime::Watched(
-        [](RunTime::TExtended Product, RunTime::TExtended PictureHeight) {
-            return static_cast<double>(RunTime::TExtended(0) + Product / PictureHeight);
+        [](RunTime::TExtended WidthTimesHeight, RunTime::TExtended PictureHeight) {
+            return static_cast<double>(RunTime::TExtended(0) + WidthTimesHeight / PictureHeight);
         },
         Product, RunTime::TExtended(H));
 }
@@ -121,23 +121,26 @@ TRealPointArray BuildCircleApproximation(std::int32_t N)
     if (N < 0)
         return Polygon;
     // The store of vertex 65537 would fail, and nothing before it can: fail now, with the storage
-    // obtained as before, rather than after computing the 65537 vertices that fit.
+    // obtained as before, rather than after computing the 65537 vertices that fit. This is also
+    // the test of the N-gon's High before its display.
     PolygonLibrary::CheckHigh(N);
 
     const RunTime::TExtended TwoPi = RunTime::TwoPi();
     // Only N = 0 can fault, with 0 / 0 at vertex 0, so one watch serves the whole loop. Vertex N
     // is vertex 0 then, and its NaN fails even where the arithmetic gives it quietly.
     RunTime::Watched(
-        [&Polygon, &TwoPi, N](RunTime::TExtended Divisor) {
-            for (std::int32_t i = 0; i <= N; ++i) {
-                const double Angle = static_cast<double>((RunTime::TExtended(i) * TwoPi) / Divisor);
+        [](RunTime::TExtended Divisor, RunTime::TExtended Turn, std::span<TRealPoint> Vertices) {
+            const auto Stored = static_cast<std::int32_t>(Vertices.size());
+            for (std::int32_t i = 0; i < Stored; ++i) {
+                const double Angle = static_cast<double>((RunTime::TExtended(i) * Turn) / Divisor);
                 const RunTime::TSinCos Vertex = RunTime::SinCos(RunTime::TExtended(Angle));
-                Polygon[i] = RealPoint(static_cast<double>(Vertex.Cos), static_cast<double>(Vertex.Sin));
+                Vertices[static_cast<std::size_t>(i)] =
+                    RealPoint(static_cast<double>(Vertex.Cos), static_cast<double>(Vertex.Sin));
             }
-            const TRealPoint& Last = Polygon[N];
+            const TRealPoint& Last = Vertices.back();
             return std::array<double, 2>{Last.x, Last.y};
         },
-        RunTime::TExtended(N));
+        RunTime::TExtended(N), TwoPi, std::span<TRealPoint>(Polygon));
     return Polygon;
 }
 

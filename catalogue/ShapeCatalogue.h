@@ -1,6 +1,7 @@
 // The built-in shapes: three constant closed vertex lists, the first non-convex polygon and the
 // regular N-gon built at every click, the view window of each shape for a picture of W × H pixels
-// (the x extent follows the picture's aspect ratio) and Heron's area of the triangle.
+// (the x extent follows the picture's aspect ratio), what each shape's report shows, and Heron's
+// area of the triangle.
 #pragma once
 
 #include "geometry/PolygonLibrary.h"
@@ -23,6 +24,19 @@ struct TViewWindow {
     double yMin;
     double yMax;
 };
+
+// What a shape's report shows: its bounds and areas with Decimals digits after the decimal
+// separator, and Heron's formula below them or not.
+struct TShapeReport {
+    std::int32_t Decimals;
+    bool ShowsHeron;
+};
+
+inline constexpr TShapeReport TriangleReport{0, true};
+inline constexpr TShapeReport OctagonReport{1, false};
+inline constexpr TShapeReport CircleReport{4, false};
+inline constexpr TShapeReport NonConvexPolygon1Report{4, false};
+inline constexpr TShapeReport NonConvexPolygon2Report{2, false};
 
 TViewWindow TriangleWindow(std::int32_t W, std::int32_t H);
 TViewWindow OctagonWindow(std::int32_t W, std::int32_t H);

@@ -2,7 +2,7 @@
 # settings are stated once.
 add_library(quorvel_build_flags INTERFACE)
 target_compile_options(quorvel_build_flags INTERFACE
-  -Wall -Wextra -Wpedantic
+  -Wall -Wextra -Wpedantic -Wshadow
   # A fused multiply-add skips the rounding between product and sum and changes last bits.
   -ffp-contract=off)
 target_include_directories(quorvel_build_flags INTERFACE ${PROJECT_SOURCE_DIR})
@@ -19,4 +19,12 @@ endif()
 # The software extended type in place of the x87 long double, which machines without it always use.
 if(QUORVEL_SOFT_EXTENDED)
   target_compile_definitions(quorvel_build_flags INTERFACE QUORVEL_SOFT_EXTENDED)
+endif()
+# The 128-bit integers of 32-bit targets, TPortableWide, on a machine whose compiler has its own.
+if(QUORVEL_PORTABLE_WIDE)
+  target_compile_definitions(quorvel_build_flags INTERFACE QUORVEL_PORTABLE_WIDE)
+endif()
+# The legacy NaN encoding of MIPS, for the software type's double boundary on any machine.
+if(QUORVEL_LEGACY_NAN)
+  target_compile_definitions(quorvel_build_flags INTERFACE QUORVEL_LEGACY_NAN)
 endif()

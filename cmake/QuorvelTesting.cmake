@@ -18,8 +18,9 @@ function(quorvel_add_gtest name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} GTest::gtest_main quorvel_build_flags)
   # qemu-user keeps the guest's address-space limit to itself and its own tables for every mapped
-  # page, so the tests that measure the process's memory have nothing to measure there.
-  if(CMAKE_CROSSCOMPILING_EMULATOR)
+  # page, so the tests that measure the process's memory have nothing to measure there. The i686
+  # programs run natively, through their C library's loader.
+  if(CMAKE_CROSSCOMPILING_EMULATOR MATCHES "qemu")
     target_compile_definitions(${name} PRIVATE QUORVEL_UNDER_EMULATOR)
   endif()
   # The cases are listed when ctest runs, not after each link, so a build never runs its own tests.

@@ -2,31 +2,31 @@
 
 #include "errors/Errors.h"
 
-#if !(defined(__x86_64__) || defined(__i386__))
 #include <cfenv>
-#endif
 
 namespace RunTime {
 
-#if !(defined(__x86_64__) || defined(__i386__))
-
-// Here only the software type computes in extended precision, and double arithmetic keeps the
-// flags that the C library reads.
+// The C library reads the flags of double arithmetic and, on x86, the x87 unit's as well; the
+// software type keeps its own.
 void FloatFaultFlags::Clear() noexcept
 {
+#ifndef QUORVEL_X87_EXTENDED
     ClearSoftFaults();
+#endif
     std::feclearexcept(FE_ALL_EXCEPT);
 }
 
 unsigned FloatFaultFlags::Pending() noexcept
 {
     const int Flags = std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
-    return PendingSoftFaults() | ((Flags & FE_INVALID) ? FloatFaultFlags::InvalidFlag : 0) |
+    unsigned Soft = 0;
+#ifndef QUORVEL_X87_EXTENDED
+    Soft = PendingSoftFaults();
+#endif
+    return Soft | ((Flags & FE_INVALID) ? FloatFaultFlags::InvalidFlag : 0) |
            ((Flags & FE_DIVBYZERO) ? FloatFaultFlags::ZeroDivideFlag : 0) |
            ((Flags & FE_OVERFLOW) ? FloatFaultFlags::OverflowFlag : 0);
 }
-
-#endif
 
 void FloatFaultFlags::Raise(unsigned Faults)
 {

@@ -1,8 +1,9 @@
 // Floating-point faults as exceptions. The hardware keeps sticky status flags, so one test after
 // a whole computation (a loop over every edge, say) catches a fault of any of its steps at no
-// cost per step. The flags are read and cleared with a few instructions in place of the C
-// library's calls, which cost more than a short loop; the volatile statements, and the values
-// pinned beside them, keep the computation between the clearing and the test.
+// cost per step. The flags are read and cleared through <cfenv>: a whole display of the triangle
+// (bench_display BM_DisplayPolygon/0, eight alternated medians) took 132 µs with hand-written
+// x87 and SSE flag access and 141 µs with <cfenv>, within the runs' spread of 87–152 µs. The
+// values pinned after the clearing and before the test keep the computation between the two.
 #pragma once
 
 #include "extended/Extended.h"
@@ -12,7 +13,6 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
-#include <cstdint>
 #include <type_traits>
 #include <utility>
 
@@ -39,45 +39,8 @@ inline constexpr unsigned ZeroDivideFlag = ZeroDivideFault;
 inline constexpr unsigned OverflowFlag = OverflowFault;
 inline constexpr unsigned FaultFlags = InvalidFlag | ZeroDivideFlag | OverflowFlag;
 
-#if defined(__x86_64__) || defined(__i386__)
-
-// Extended arithmetic runs on the x87 unit, double arithmetic on SSE: both keep flags. Writing
-// the flags is dear, so they are cleared only when a fault flag is set.
-inline void Clear() noexcept
-{
-#ifndef QUORVEL_X87_EXTENDED
-    ClearSoftFaults();
-#endif
-    std::uint16_t Status;
-    asm volatile("fnstsw %0" : "=am"(Status));
-    if (Status & FaultFlags)
-        asm volatile("fnclex");
-    std::uint32_t Control;
-    asm volatile("stmxcsr %0" : "=m"(Control));
-    if (Control & FaultFlags) {
-        Control &= ~0x3Fu;
-        asm volatile("ldmxcsr %0" : : "m"(Control));
-    }
-}
-
-inline unsigned Pending() noexcept
-{
-    std::uint16_t Status;
-    asm volatile("fnstsw %0" : "=am"(Status));
-    std::uint32_t Control;
-    asm volatile("stmxcsr %0" : "=m"(Control));
-#ifndef QUORVEL_X87_EXTENDED
-    Status |= static_cast<std::uint16_t>(PendingSoftFaults());
-#endif
-    return (Status | Control) & FaultFlags;
-}
-
-#else
-
 void Clear() noexcept;
 unsigned Pending() noexcept;
-
-#endif
 
 // EOverflow, EZeroDivide or EInvalidOp in that precedence: an overflow or a division by zero
 // makes the infinities that later give invalid operations. The flags keep no order, so this
@@ -110,6 +73,12 @@ bool HasNaN(const std::array<T, N>& Values)
 template <TQuietNaN NaN = TQuietNaN::Fails, typename TComputation, typename... TInputs>
 auto Watched(TComputation&& Computation, TInputs... Inputs)
 {
+    // State reached through a capture is not pinned, so its arithmetic could be hoisted above the
+    // clearing; what the computation reads must come in as Inputs. A closure without captures is
+    // an empty class.
+    using TCallable = std::remove_pointer_t<std::remove_cvref_t<TComputation>>;
+    static_assert(std::is_function_v<TCallable> || std::is_empty_v<TCallable>,
+                  "a watched computation takes its state as arguments: a plain function or a lambda without captures");
     FloatFaultFlags::Clear();
     (PinFloat(Inputs), ...);
     auto Result = std::forward<TComputation>(Computation)(Inputs...);

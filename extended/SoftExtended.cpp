@@ -1,7 +1,8 @@
 #include "extended/SoftExtended.h"
 
+#include <algorithm>
 #include <bit>
-
+#include <cmath>
 #include <limits>
 
 namespace RunTime {
@@ -20,11 +21,15 @@ TSoftExtended TSoftExtended::FromSpecialDouble(double Value)
         const int Shift = std::countl_zero(Fraction);
         return FromBits(static_cast<std::uint16_t>(Sign | (-1011 - Shift + ExponentBias)), Fraction << Shift);
     }
-    const TSoftExtended Special = FromBits(Sign | ExponentMask, IntegerBit | (Fraction << 11));
-    if (!Special.IsSignalling())
-        return Special;
+    if (Fraction == 0)
+        return Infinity(Sign != 0);
+    const TSoftExtended Nan = FromBits(Sign | ExponentMask, NanSignificandFromDouble<PlatformNanEncoding>(Fraction));
+    // Tested on the quiet bit alone: a signalling NaN without payload has the infinity's bits
+    // until it is made quiet.
+    if ((Nan.FSignificand & QuietBit) != 0)
+        return Nan;
     RaiseSoftFault(InvalidFault);
-    return QuietNan(Special);
+    return QuietNan(Nan);
 }
 
 double TSoftExtended::ToDoubleSpecial() const
@@ -35,8 +40,8 @@ double TSoftExtended::ToDoubleSpecial() const
     if (ExponentField() == ExponentMask) {
         if (IsSignalling())
             RaiseSoftFault(InvalidFault);
-        const std::uint64_t Payload = IsNan() ? ((FSignificand | QuietBit) & ~IntegerBit) >> 11 : 0;
-        return std::bit_cast<double>(Sign | DoubleInfinity | Payload);
+        const std::uint64_t Fraction = IsNan() ? DoubleFractionFromQuietNan<PlatformNanEncoding>(FSignificand | QuietBit) : 0;
+        return std::bit_cast<double>(Sign | DoubleInfinity | Fraction);
     }
     const TUnpacked Value = Unpack();
     if (Value.Exponent >= -1022) {
@@ -137,6 +142,15 @@ TSoftExtended TSoftExtended::AddSpecial(TSoftExtended A, TSoftExtended B, bool N
     return AddMagnitudes(A.Unpack(), Right.Unpack());
 }
 
+std::uint64_t TSoftExtended::FarFraction(std::uint64_t Significand, int Distance)
+{
+    // From 128 places on only the sticky bit is left; below, the shift of the sticky test, by
+    // 128 − Distance, is split so that it stays defined at 64.
+    if (Distance >= 128)
+        return 1;
+    return (Significand >> (Distance - 64)) | (((Significand << 1) << (127 - Distance)) != 0);
+}
+
 TSoftExtended TSoftExtended::MultiplySpecial(TSoftExtended A, TSoftExtended B)
 {
     if (A.IsNan() || B.IsNan())
@@ -200,6 +214,51 @@ std::int64_t TSoftExtended::RoundToInt64Special() const
     return static_cast<std::int64_t>(Value.Negative ? 0 - Magnitude : Magnitude);
 }
 
+namespace {
+
+struct TRootRemainder {
+    std::uint64_t Root;
+    TWide Remainder;
+};
+
+// ⌊√Radicand⌋ and Radicand less its square, for a radicand in [2^126, 2^128), in two halves
+// (Zimmermann's Karatsuba square root): the upper 32 bits of the root are the integer root S of
+// the upper word, whose remainder R divided by 2S gives the lower 32 bits, at most one too large;
+// the remainders decide exactly.
+TRootRemainder SquareRootRemainder(TWide Radicand)
+{
+    const auto Top = static_cast<std::uint64_t>(Radicand >> 64);
+    const auto Low = static_cast<std::uint64_t>(Radicand);
+    // S from the double square root, correctly rounded on every machine. The upper word is halved
+    // to convert as a signed integer, the cheap conversion; halving and rounding move it by at
+    // most 2^10 + 1, its root by less than 2^-22, half a unit of the double root there, so that
+    // the rounded root is never below an integer root: only a root rounded up to the next integer
+    // needs correcting. The bound keeps S² below 2^64 where a top near 2^64 rounds up to 2^32.
+    auto Upper = std::min<std::uint64_t>(
+        static_cast<std::uint64_t>(static_cast<std::int64_t>(std::sqrt(static_cast<double>(static_cast<std::int64_t>(Top >> 1)) * 2))),
+        0xFFFFFFFF);
+    if (Upper * Upper > Top)
+        --Upper;
+
+    // (R × 2^32 + the next 32 bits) ÷ 2S, computed halved so that the dividend fits 64 bits
+    // (R ≤ 2S < 2^33); a digit of 2^32 is one too large, since the root stays below 2^64.
+    const std::uint64_t Next = Low >> 32;
+    const std::uint64_t Dividend = ((Top - Upper * Upper) << 31) | (Next >> 1);
+    std::uint64_t Digit = Dividend / Upper;
+    if (Digit >> 32 != 0)
+        Digit = (std::uint64_t{1} << 32) - 1;
+    const std::uint64_t Rest = Dividend - Digit * Upper;
+    std::uint64_t Root = (Upper << 32) + Digit;
+    TWide Remainder = ((TWide{2 * Rest + (Next & 1)} << 32) | (Low & 0xFFFFFFFF)) - TWide{Digit} * Digit;
+    if (static_cast<std::uint64_t>(Remainder >> 127) != 0) {
+        Remainder += (TWide{Root} << 1) - 1;
+        --Root;
+    }
+    return {Root, Remainder};
+}
+
+} // namespace
+
 TSoftExtended Sqrt(TSoftExtended A)
 {
     if (A.IsNan()) {
@@ -219,20 +278,7 @@ TSoftExtended Sqrt(TSoftExtended A)
     const TUnpacked Value = A.Unpack();
     const int Shift = (Value.Exponent & 1) ? 64 : 63;
     const TWide Radicand = TWide{Value.Significand} << Shift;
-
-    // Two bits of the radicand a step: the root gains one bit, and Remainder stays the radicand
-    // read so far less the root's square.
-    TWide Remainder = 0;
-    std::uint64_t Root = 0;
-    for (int Bit = 126; Bit >= 0; Bit -= 2) {
-        Remainder = (Remainder << 2) | ((Radicand >> Bit) & 3);
-        const TWide Trial = (TWide{Root} << 2) | 1;
-        Root <<= 1;
-        if (Remainder >= Trial) {
-            Remainder -= Trial;
-            Root |= 1;
-        }
-    }
+    const auto [Root, Remainder] = SquareRootRemainder(Radicand);
     // The root lies above Root + 1/2 exactly when Remainder > Root, since (Root + 1/2)² is
     // Root² + Root + 1/4; it is never exactly halfway. The low word tells Pack which side it is on.
     const std::uint64_t Low = Remainder > Root ? (Half | 1) : (Remainder != 0 ? 1 : 0);

@@ -7,7 +7,9 @@
 // sticky flags of SoftFaults.h where the x87 unit would set its own.
 #pragma once
 
+#include "extended/NanEncoding.h"
 #include "extended/SoftFaults.h"
+#include "extended/Wide128.h"
 
 #include <bit>
 #include <concepts>
@@ -18,8 +20,7 @@ namespace RunTime {
 
 namespace SoftExtendedKernel {
 
-// The GNU 128-bit integer, to which every target of g++ and clang lowers a 64 × 64-bit product.
-__extension__ typedef unsigned __int128 TWide;
+using TWide = TWide128;
 
 inline constexpr int ExponentBias = 16383;
 inline constexpr int MinNormalExponent = 1 - ExponentBias;
@@ -38,12 +39,6 @@ struct TUnpacked {
     std::uint64_t Significand;
 };
 
-inline int LeadingZeros(TWide Value)
-{
-    const auto High = static_cast<std::uint64_t>(Value >> 64);
-    return High != 0 ? std::countl_zero(High) : 64 + std::countl_zero(static_cast<std::uint64_t>(Value));
-}
-
 // Value ÷ 2^Shift with every bit shifted out ORed into the lowest bit, which keeps exactly the
 // information rounding needs: whether anything below the kept bits was non-zero.
 inline TWide ShiftRightSticky(TWide Value, int Shift)
@@ -57,7 +52,10 @@ inline TWide ShiftRightSticky(TWide Value, int Shift)
 
 // The upper 64 bits of Value rounded to nearest, ties to even, on the lower 64. The result can be
 // 2^64, which wraps to 0; the callers that can reach it test for that. Low + Half − 1 + (High & 1)
-// carries exactly when Low lies above the half or on it with High odd; no branch to mispredict.
+// carries exactly when Low lies above the half or on it with High odd. The per-operation
+// benchmark sees no difference from the plain comparison, but the N-gon builder does
+// (bench_circle BM_BuildCircleApproximation/65536, software type: 32–38 ms this way, 50–59 ms
+// with Low > Half || (Low == Half && High odd)).
 inline std::uint64_t RoundedHigh(TWide Value)
 {
     const auto High = static_cast<std::uint64_t>(Value >> 64);
@@ -67,13 +65,33 @@ inline std::uint64_t RoundedHigh(TWide Value)
     return High + RoundUp;
 }
 
-// ShiftRightSticky for a shift below 128, without branches.
-inline TWide ShiftRightStickyBelow128(TWide Value, int Shift)
+inline constexpr std::uint64_t DoubleInfinity = 0x7FF0000000000000;
+inline constexpr std::uint64_t DoubleQuietBit = std::uint64_t{1} << 51;
+
+// The x87 significand of a NaN double's fraction (not 0): a quiet NaN of the encoding becomes a
+// quiet one here and a signalling one signalling, the payload below the flag kept. The x87 flag
+// sits over the double's top fraction bit, which the second encoding reads the other way.
+template <TNanEncoding Encoding>
+constexpr std::uint64_t NanSignificandFromDouble(std::uint64_t Fraction)
 {
-    return (Value >> Shift) | ((Value & ((TWide{1} << Shift) - 1)) != 0);
+    const std::uint64_t Flip = Encoding == TNanEncoding::QuietBitClear ? DoubleQuietBit : 0;
+    return IntegerBit | ((Fraction ^ Flip) << 11);
 }
 
-inline constexpr std::uint64_t DoubleInfinity = 0x7FF0000000000000;
+// The double fraction of a quiet x87 NaN, a quiet NaN of the encoding with the top of the payload.
+// Where that leaves no bit set, which would read as an infinity, it is the fraction that machines
+// of the second encoding give their own default NaN.
+template <TNanEncoding Encoding>
+constexpr std::uint64_t DoubleFractionFromQuietNan(std::uint64_t Significand)
+{
+    const std::uint64_t Fraction = (Significand & ~IntegerBit) >> 11;
+    if constexpr (Encoding == TNanEncoding::QuietBitSet) {
+        return Fraction;
+    } else {
+        const std::uint64_t Payload = Fraction & ~DoubleQuietBit;
+        return Payload != 0 ? Payload : DoubleQuietBit - 1;
+    }
+}
 
 // The bits of |Significand × 2^(Exponent − 63)| as a double of that exponent. Adding the rounded
 // significand with its integer bit to the exponent field less one lets a rounding carry step the
@@ -120,7 +138,7 @@ public:
         Result.FSignificand = Significand;
         return Result;
     }
-    constexpr std::uint16_t SignExponentBits() const { return FSignExponent; }
+    constexpr std::uint16_t SignExponentBits() const { return static_cast<std::uint16_t>(FSignExponent); }
     constexpr std::uint64_t SignificandBits() const { return FSignificand; }
 
     constexpr bool IsNan() const
@@ -175,7 +193,7 @@ public:
 private:
     enum class TOrder { Less, Equal, Greater, Unordered };
 
-    constexpr std::uint16_t ExponentField() const { return FSignExponent & SoftExtendedKernel::ExponentMask; }
+    constexpr std::uint16_t ExponentField() const { return static_cast<std::uint16_t>(FSignExponent & SoftExtendedKernel::ExponentMask); }
     constexpr bool IsNegative() const { return (FSignExponent & SoftExtendedKernel::SignBit) != 0; }
     // An exponent field from 1 to 0x7FFE: a normal number, whose integer bit is set.
     constexpr bool IsNormal() const
@@ -230,35 +248,60 @@ private:
 
     static TSoftExtended AddMagnitudes(SoftExtendedKernel::TUnpacked A, SoftExtendedKernel::TUnpacked B)
     {
-        using namespace SoftExtendedKernel;
-        // The operands' order decides by selection, not by a branch: on real data it varies from
-        // one operation to the next and would be mispredicted. Like and unlike signs take separate
-        // paths, since only a difference can cancel leading bits.
-        const bool Swap = A.Exponent < B.Exponent || (A.Exponent == B.Exponent && A.Significand < B.Significand);
-        const std::uint64_t Mask = 0 - static_cast<std::uint64_t>(Swap);
-        const std::uint64_t LargeSignificand = (A.Significand & ~Mask) | (B.Significand & Mask);
-        const std::uint64_t SmallSignificand = (B.Significand & ~Mask) | (A.Significand & Mask);
-        const int ExponentDifference = A.Exponent - B.Exponent;
-        const int LargeExponent = A.Exponent - (ExponentDifference & static_cast<int>(Mask));
-        const bool LargeNegative = A.Negative != (Swap & (A.Negative != B.Negative));
-        // Two spare bits above for the carry, 62 below for the bits the alignment shifts out; from
-        // a shift of 127 on, only the sticky bit is left of the smaller operand either way.
-        const int Distance = (ExponentDifference ^ static_cast<int>(Mask)) - static_cast<int>(Mask);
-        const TWide Larger = TWide{LargeSignificand} << 62;
-        const TWide Smaller = Distance <= 62 ? (TWide{SmallSignificand} << 62) >> Distance
-                                             : ShiftRightStickyBelow128(TWide{SmallSignificand} << 62, Distance < 127 ? Distance : 127);
-        if (A.Negative == B.Negative) {
-            // A sum carries at most one place: its top bit is bit 125 or 126.
-            const TWide Sum = Larger + Smaller;
-            const bool Carry = static_cast<std::uint64_t>(Sum >> 64) >> 62;
-            return Pack(LargeNegative, LargeExponent + Carry, Carry ? Sum << 1 : Sum << 2);
+        // Ordered by exponent alone; equal exponents may leave a negative difference, which
+        // AddAligned turns round.
+        const bool Swap = A.Exponent < B.Exponent;
+        const int Distance = Swap ? B.Exponent - A.Exponent : A.Exponent - B.Exponent;
+        const std::uint64_t Small = Swap ? A.Significand : B.Significand;
+        const bool Unlike = A.Negative != B.Negative;
+        const bool LargeNegative = Swap ? B.Negative : A.Negative;
+        // The bits shifted out stand at the top of the second word; a shift by 64 would be
+        // undefined, so the first place is shifted apart.
+        std::uint64_t Whole = 0;
+        std::uint64_t Fraction;
+        if (Distance < 64) [[likely]] {
+            Whole = Small >> Distance;
+            Fraction = (Small << 1) << (63 - Distance);
+        } else {
+            Fraction = FarFraction(Small, Distance);
         }
-        const TWide Difference = Larger - Smaller;
-        if (Difference == 0) [[unlikely]]
-            return Zero(false);
-        const int Lead = LeadingZeros(Difference);
-        return Pack(LargeNegative, LargeExponent + 2 - Lead, Difference << Lead);
+        return AddAligned(LargeNegative, Swap ? B.Exponent : A.Exponent, Swap ? B.Significand : A.Significand, Unlike, Whole, Fraction);
     }
+
+    // The larger operand plus or minus Whole + Fraction / 2^64 units of its last place (Whole
+    // below 2^64, and below the larger significand where the exponents differ).
+    static TSoftExtended AddAligned(bool Negative, int Exponent, std::uint64_t Significand, bool Unlike, std::uint64_t Whole,
+                                    std::uint64_t Fraction)
+    {
+        using namespace SoftExtendedKernel;
+        if (!Unlike) {
+            // A carry shifts the sum one place right, its last bit joining the fraction.
+            std::uint64_t Sum;
+            const bool Carry = __builtin_add_overflow(Significand, Whole, &Sum);
+            std::uint64_t High = Sum;
+            std::uint64_t Low = Fraction;
+            if (Carry) {
+                High = (Sum >> 1) | Half;
+                Low = (Sum << 63) | (Fraction >> 1) | (Fraction & 1);
+            }
+            return Pack(Negative, Exponent + Carry, (TWide{High} << 64) | Low);
+        }
+        // Two words, the fraction borrowing from the whole units; only equal exponents can
+        // borrow out of the top, and then the fraction is 0 and the negated difference exact.
+        const std::uint64_t Low = 0 - Fraction;
+        std::uint64_t High;
+        const bool Below = __builtin_sub_overflow(Significand, Whole + (Fraction != 0), &High);
+        High = Below ? 0 - High : High;
+        // Only a distance of 0 or 1 cancels the whole top word.
+        if (High == 0) [[unlikely]]
+            return Low == 0 ? Zero(false) : Pack(Negative != Below, Exponent - 64, TWide{Low} << 64);
+        const int Lead = std::countl_zero(High);
+        const std::uint64_t Top = (High << Lead) | ((Low >> 1) >> (63 - Lead));
+        return Pack(Negative != Below, Exponent - Lead, (TWide{Top} << 64) | (Low << Lead));
+    }
+
+    // The fraction of a significand 64 or more places below the larger one's last place.
+    static std::uint64_t FarFraction(std::uint64_t Significand, int Distance);
 
     // A + B with B's sign replaced by NegativeB, which makes subtraction the same operation.
     static TSoftExtended AddSigned(TSoftExtended A, TSoftExtended B, bool NegativeB)
@@ -276,7 +319,6 @@ private:
     {
         using namespace SoftExtendedKernel;
         const TWide Product = TWide{A.Significand} * B.Significand;
-        // The product of two significands of [2^63, 2^64) has its top bit at 126 or 127.
         const bool Top = static_cast<std::uint64_t>(Product >> 64) >> 63;
         return Pack(Negative, A.Exponent + B.Exponent + Top, Top ? Product : Product << 1);
     }
@@ -285,14 +327,18 @@ private:
     static TSoftExtended DivideMagnitudes(bool Negative, SoftExtendedKernel::TUnpacked A, SoftExtendedKernel::TUnpacked B)
     {
         using namespace SoftExtendedKernel;
-        // A first quotient of 64 or 65 bits, then 64 more from its remainder for the rounding.
-        const TWide Numerator = TWide{A.Significand} << 64;
-        const TWide Quotient = Numerator / B.Significand;
-        const TWide Remainder = (Numerator % B.Significand) << 64;
-        const auto Further = static_cast<std::uint64_t>(Remainder / B.Significand);
-        const bool Inexact = (Further & 3) != 0 || Remainder % B.Significand != 0;
-        const TWide Significand = (Quotient << 62) | (Further >> 2) | Inexact;
-        const int Lead = LeadingZeros(Significand);
+        // The quotient of two significands lies in (1/2, 2): a leading 1 where A ≥ B, then 64
+        // bits from the remainder below B, then 64 more for the rounding, each from a two-word
+        // dividend whose quotient fits one word. A remainder below B is known from its low word,
+        // the high word of the dividend less the product being 0.
+        const bool First = A.Significand >= B.Significand;
+        const std::uint64_t Rest = A.Significand - (First ? B.Significand : 0);
+        const auto Quotient = static_cast<std::uint64_t>((TWide{Rest} << 64) / B.Significand);
+        const std::uint64_t Remainder = 0 - Quotient * B.Significand;
+        const auto Further = static_cast<std::uint64_t>((TWide{Remainder} << 64) / B.Significand);
+        const bool Inexact = (Further & 3) != 0 || Further * B.Significand != 0;
+        const TWide Significand = (TWide{First} << 126) | (TWide{Quotient} << 62) | (Further >> 2) | Inexact;
+        const int Lead = 2 - First;
         return Pack(Negative, A.Exponent - B.Exponent + 1 - Lead, Significand << Lead);
     }
     static TSoftExtended DivideSpecial(TSoftExtended A, TSoftExtended B);
@@ -321,7 +367,10 @@ private:
     static TOrder CompareNan(TSoftExtended A, TSoftExtended B, bool Signalling);
 
     std::uint64_t FSignificand = 0;
-    std::uint16_t FSignExponent = 0;
+    // A whole word for the 16 bits: a value passes in two registers, and a 16-bit store into
+    // the second leaves the next full-word load waiting, unforwarded (bench_extended
+    // HornerChain: 2.8–2.9 × the x87 unit's time with a 16-bit member, 2.4–2.5 × with the word).
+    std::uint64_t FSignExponent = 0;
 };
 
 inline constexpr TSoftExtended Abs(TSoftExtended A)

@@ -28,12 +28,12 @@ inline void AddEdge(TMomentSums& Sums, const TRealPoint& P, const TRealPoint& Q,
     const double t = Store([](double Px, double Py, double Qx, double Qy) {
         return static_cast<double>(TExtended(Px) * Qy - TExtended(Qx) * Py);
     }, P.x, P.y, Q.x, Q.y);
-    Sums.A2 = Store([](double A2, double t) { return static_cast<double>(A2 + TExtended(t)); }, Sums.A2, t);
-    Sums.SX = Store([](double SX, double Qx, double Px, double t) {
-        return static_cast<double>(SX + (TExtended(Qx) + Px) * t);
+    Sums.A2 = Store([](double A2, double Cross) { return static_cast<double>(A2 + TExtended(Cross)); }, Sums.A2, t);
+    Sums.SX = Store([](double SX, double Qx, double Px, double Cross) {
+        return static_cast<double>(SX + (TExtended(Qx) + Px) * Cross);
     }, Sums.SX, Q.x, P.x, t);
-    Sums.SY = Store([](double SY, double Qy, double Py, double t) {
-        return static_cast<double>(SY + (TExtended(Qy) + Py) * t);
+    Sums.SY = Store([](double SY, double Qy, double Py, double Cross) {
+        return static_cast<double>(SY + (TExtended(Qy) + Py) * Cross);
     }, Sums.SY, Q.y, P.y, t);
 }
 
@@ -61,7 +61,7 @@ void RaiseFirstFaultingStore(std::span<const TRealPoint> Polygon)
 // formed again under a watch, which tells the two apart, so the common path reads no flags.
 double CentroidCoordinate(double Sum, TExtended Divisor)
 {
-    const auto Quotient = [](double Sum, TExtended Divisor) { return static_cast<double>(Sum / Divisor); };
+    const auto Quotient = [](double Numerator, TExtended Denominator) { return static_cast<double>(Numerator / Denominator); };
     const double Coordinate = Quotient(Sum, Divisor);
     return std::isfinite(Coordinate) ? Coordinate : RunTime::Watched(Quotient, Sum, Divisor);
 }

@@ -3,8 +3,8 @@
 // coordinates onto a picture's pixel grid. Failures are run-time errors or EPolygonError.
 #pragma once
 
-#include "geometry/VertexArray.h"
 #include "errors/Errors.h"
+#include "geometry/VertexArray.h"
 
 #include <cstdint>
 #include <span>

@@ -1,34 +1,30 @@
 #include "geometry/PolygonLibrary.h"
 
-#include "runtime/IntegerMath.h"
 #include "extended/Rounding.h"
+#include "geometry/CoordinateMapping.h"
+#include "runtime/IntegerMath.h"
 
 #include <iterator>
 
 namespace PolygonLibrary {
 
-namespace {
-
 // The difference and the product stay extended (they cannot overflow there) and are rounded
 // straight to the integer.
-inline std::int32_t MapCoordinate(double Coordinate, double Origin, double Scale)
+std::int32_t MapCoordinateExtended(double Coordinate, double Origin, double Scale)
 {
     return RunTime::RoundToInt32((RunTime::TExtended(Coordinate) - Origin) * Scale);
 }
 
-} // namespace
-
 void ScaleRealPolygon(std::span<const TRealPoint> Polygon, TPointArray& Points, double xMin, double xScale,
                       double yMin, double yScale)
 {
+    // Any span can arrive here, not only a checked list; the pixel image has the same capacity,
+    // and too long a list fails before any storage is obtained.
     CheckHigh(std::ssize(Polygon) - 1);
     TPointArray Mapped(static_cast<std::int32_t>(Polygon.size()));
     TPoint* Out = Mapped.data();
-    for (const TRealPoint& Vertex : Polygon) {
-        Out->X = MapCoordinate(Vertex.x, xMin, xScale);
-        Out->Y = MapCoordinate(Vertex.y, yMin, yScale);
-        ++Out;
-    }
+    for (const TRealPoint& Vertex : Polygon)
+        *Out++ = MapPoint(Vertex, xMin, xScale, yMin, yScale);
     Points = std::move(Mapped);
 }
 
@@ -41,9 +37,8 @@ void FlipPolygonY(std::int32_t Height, std::span<TPoint> Points)
 TPoint ScaleRealPoint(const TRealPoint& P, std::int32_t Height, double xMin, double xScale, double yMin,
                       double yScale)
 {
-    const std::int32_t X = MapCoordinate(P.x, xMin, xScale);
-    const std::int32_t Y = RunTime::CheckedSub(Height, MapCoordinate(P.y, yMin, yScale));
-    return TPoint{X, Y};
+    const TPoint Cell = MapPoint(P, xMin, xScale, yMin, yScale);
+    return TPoint{Cell.X, RunTime::CheckedSub(Height, Cell.Y)};
 }
 
 } // namespace PolygonLibrary

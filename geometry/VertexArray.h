@@ -4,6 +4,7 @@
 #pragma once
 
 #include "errors/Errors.h"
+#include "runtime/IntegerMath.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -36,7 +37,7 @@ public:
     {
         if (Count <= 0)
             return;
-        FItems = static_cast<T*>(std::malloc(static_cast<std::size_t>(Count) * sizeof(T)));
+        FItems = static_cast<T*>(std::malloc(RunTime::StorageSize(static_cast<std::size_t>(Count), sizeof(T))));
         if (FItems == nullptr)
             throw RunTime::EOutOfMemory();
         FCount = static_cast<std::size_t>(Count);
@@ -74,6 +75,7 @@ public:
 private:
     std::size_t CheckedIndex(std::int64_t Index) const
     {
+        // Every store tests its index, also in storage obtained for more than 65537 entries.
         CheckHigh(Index);
         if (Index < 0 || static_cast<std::size_t>(Index) >= FCount)
             throw RunTime::ERangeError();
@@ -82,6 +84,7 @@ private:
 
     std::size_t CheckedCount() const
     {
+        // A list is handed on, to the display or the mapping, only with High at most 65536.
         CheckHigh(static_cast<std::int64_t>(FCount) - 1);
         return FCount;
     }

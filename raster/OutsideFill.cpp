@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstdlib>
-#include <memory>
+#include <new>
+#include <vector>
 
 namespace RasterArea {
 
@@ -22,39 +22,23 @@ struct TSpan {
 };
 
 // The spans still to explore. Each filled run pushes at most three, so the stack never holds
-// more than three per run of the region, and it grows by doubling, never per cell.
+// more than three per run of the region; the vector grows by doubling, never per cell, and a
+// refused growth ends the fill with EOutOfMemory.
 class TSpanStack {
 public:
-    TSpanStack() { Grow(); }
+    TSpanStack() { FSpans.reserve(256); }
 
-    bool Empty() const noexcept { return FCount == 0; }
-    TSpan Pop() noexcept { return FSpans.get()[--FCount]; }
-
-    void Push(const TSpan& Span)
+    bool Empty() const noexcept { return FSpans.empty(); }
+    TSpan Pop() noexcept
     {
-        if (FCount == FCapacity)
-            Grow();
-        FSpans.get()[FCount++] = Span;
+        const TSpan Span = FSpans.back();
+        FSpans.pop_back();
+        return Span;
     }
+    void Push(const TSpan& Span) { FSpans.push_back(Span); }
 
 private:
-    void Grow()
-    {
-        const std::size_t Capacity = FCapacity == 0 ? 256 : 2 * FCapacity;
-        void* Grown = std::realloc(FSpans.get(), Capacity * sizeof(TSpan));
-        if (Grown == nullptr)
-            throw RunTime::EOutOfMemory();
-        FSpans.release();
-        FSpans.reset(static_cast<TSpan*>(Grown));
-        FCapacity = Capacity;
-    }
-
-    struct TFree {
-        void operator()(TSpan* Spans) const noexcept { std::free(Spans); }
-    };
-    std::unique_ptr<TSpan, TFree> FSpans;
-    std::size_t FCount = 0;
-    std::size_t FCapacity = 0;
+    std::vector<TSpan> FSpans;
 };
 
 // A scanline fill over the two bit rasters: a cell is open when it is neither outline nor
@@ -215,8 +199,13 @@ std::int64_t FillOutside(TRegionRaster& Cells)
 {
     if (Cells.IsOutline(0, 0))
         return 0;
-    TOutsideFill Fill(Cells);
-    return Fill.Run();
+    // The span stack's growth is the fill's one allocation; both callers see the run-time error.
+    try {
+        TOutsideFill Fill(Cells);
+        return Fill.Run();
+    } catch (const std::bad_alloc&) {
+        throw RunTime::EOutOfMemory();
+    }
 }
 
 } // namespace RasterArea

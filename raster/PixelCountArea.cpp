@@ -1,13 +1,13 @@
 #include "raster/PixelCountArea.h"
 
-#include "raster/OutsideFill.h"
-#include "raster/Polyline.h"
-#include "raster/RegionRaster.h"
 #include "errors/Errors.h"
 #include "extended/Extended.h"
 #include "extended/FloatFaults.h"
-#include "runtime/IntegerMath.h"
 #include "extended/Rounding.h"
+#include "raster/OutsideFill.h"
+#include "raster/Polyline.h"
+#include "raster/RegionRaster.h"
+#include "runtime/IntegerMath.h"
 
 #include <array>
 #include <cmath>
@@ -55,20 +55,15 @@ double PixelCountArea(std::int32_t Width, std::int32_t Height, double xMin, doub
 
     // The region bits stand for the byte cells: 0 on the outline, 2 outside, 1 enclosed.
     TRegionRaster Cells(Width, Height);
-    std::int64_t OutlineCells;
-    {
-        // Both ranges are positive here, so a scale can fault only by overflowing: one watch
-        // over both gives the first one's error.
-        const auto [xScale, yScale] = RunTime::Watched(
-            [](std::int32_t Width, std::int32_t Height, double xRange, double yRange) {
-                return std::array{static_cast<double>(RunTime::TExtended(Width) / xRange),
-                                  static_cast<double>(RunTime::TExtended(Height) / yRange)};
-            },
-            Width, Height, xRange, yRange);
-        PolygonLibrary::TPointArray Points;
-        PolygonLibrary::ScaleRealPolygon(Polygon, Points, xMin, xScale, yMin, yScale);
-        OutlineCells = DrawPolyline(Cells, std::span<const PolygonLibrary::TPoint>(Points));
-    }
+    // Both ranges are positive here, so a scale can fault only by overflowing: one watch over
+    // both gives the first one's error.
+    const auto [xScale, yScale] = RunTime::Watched(
+        [](std::int32_t Columns, std::int32_t Rows, double xWorld, double yWorld) {
+            return std::array{static_cast<double>(RunTime::TExtended(Columns) / xWorld),
+                              static_cast<double>(RunTime::TExtended(Rows) / yWorld)};
+        },
+        Width, Height, xRange, yRange);
+    const std::int64_t OutlineCells = DrawMappedPolyline(Cells, Polygon, xMin, xScale, yMin, yScale);
     const std::int64_t OutsideCells = FillOutside(Cells);
 
     if (Width > MaxWidth)
@@ -86,9 +81,8 @@ double PixelCountArea(std::int32_t Width, std::int32_t Height, double xMin, doub
     // Only an infinite range makes the product invalid (∞ × 0), and an infinity's store cannot
     // overflow, so at most one step faults.
     return RunTime::Watched(
-        [](double xRange, double yRange, std::int32_t Pixels, std::int32_t CellCount) {
-            return static_cast<double>((RunTime::TExtended(xRange) * yRange) *
-                                       (RunTime::TExtended(Pixels) / CellCount));
+        [](double xWorld, double yWorld, std::int32_t Inside, std::int32_t Total) {
+            return static_cast<double>((RunTime::TExtended(xWorld) * yWorld) * (RunTime::TExtended(Inside) / Total));
         },
         xRange, yRange, Pixels, CellCount);
 }

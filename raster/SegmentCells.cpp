@@ -1,31 +1,34 @@
 #include "raster/SegmentCells.h"
 
+#include "extended/Wide128.h"
+
 #include <algorithm>
 
 namespace RasterArea {
 
 namespace {
 
-// Coordinates span 2^32, so the products of a delta with a step or an offset need 65 bits.
-__extension__ typedef unsigned __int128 TUInt128;
+// Coordinates span 2^32, so the products of a delta with a step or an offset need 65 bits; the
+// divisors and the quotients fit 64.
+using RunTime::TWide128;
 
 // The first step whose minor offset reaches Offset (1 <= Offset <= Minor):
 // 2 × i × Minor + Bias >= 2 × Offset × Major.
 std::int64_t FirstStepWithOffset(std::int64_t Offset, std::int64_t Major, std::int64_t Minor, std::int64_t Bias)
 {
-    const TUInt128 Numerator =
-        2 * static_cast<TUInt128>(Offset) * static_cast<std::uint64_t>(Major) - static_cast<std::uint64_t>(Bias);
-    const TUInt128 Denominator = 2 * static_cast<TUInt128>(Minor);
-    return static_cast<std::int64_t>((Numerator + Denominator - 1) / Denominator);
+    const TWide128 Numerator =
+        2 * TWide128{static_cast<std::uint64_t>(Offset)} * static_cast<std::uint64_t>(Major) - static_cast<std::uint64_t>(Bias);
+    const auto Denominator = 2 * static_cast<std::uint64_t>(Minor);
+    return static_cast<std::int64_t>(static_cast<std::uint64_t>((Numerator + Denominator - 1) / Denominator));
 }
 
 // The last step whose minor offset is at most Offset (0 <= Offset < Minor):
 // 2 × i × Minor + Bias < 2 × (Offset + 1) × Major.
 std::int64_t LastStepWithOffset(std::int64_t Offset, std::int64_t Major, std::int64_t Minor, std::int64_t Bias)
 {
-    const TUInt128 Numerator = 2 * static_cast<TUInt128>(Offset + 1) * static_cast<std::uint64_t>(Major) -
+    const TWide128 Numerator = 2 * TWide128{static_cast<std::uint64_t>(Offset + 1)} * static_cast<std::uint64_t>(Major) -
                                static_cast<std::uint64_t>(Bias) - 1;
-    return static_cast<std::int64_t>(Numerator / (2 * static_cast<TUInt128>(Minor)));
+    return static_cast<std::int64_t>(static_cast<std::uint64_t>(Numerator / (2 * static_cast<std::uint64_t>(Minor))));
 }
 
 } // namespace

@@ -12,6 +12,11 @@ void RaiseIntOverflow()
     throw EIntOverflow();
 }
 
+void RaiseOutOfMemory()
+{
+    throw EOutOfMemory();
+}
+
 std::int32_t MulDiv(std::int32_t Number, std::int32_t Numerator, std::int32_t Denominator)
 {
     if (Denominator == 0)

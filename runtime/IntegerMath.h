@@ -1,13 +1,16 @@
 // Overflow-checked 32-bit integer arithmetic and the small integer helpers of the platform
-// (MulDiv, MaxIntValue). A result that does not fit raises EIntOverflow instead of wrapping.
+// (MulDiv, MaxIntValue). A result that does not fit raises EIntOverflow instead of wrapping; a
+// storage size that does not fit size_t raises EOutOfMemory.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
 namespace RunTime {
 
 [[noreturn]] void RaiseIntOverflow();
+[[noreturn]] void RaiseOutOfMemory();
 
 inline std::int32_t CheckedAdd(std::int32_t A, std::int32_t B)
 {
@@ -30,6 +33,16 @@ inline std::int32_t CheckedMul(std::int32_t A, std::int32_t B)
     std::int32_t Result;
     if (__builtin_mul_overflow(A, B, &Result))
         RaiseIntOverflow();
+    return Result;
+}
+
+// The bytes of Count entries of EntrySize each. A size beyond size_t is storage that cannot be
+// obtained, on a 32-bit machine for counts a 64-bit one would grant.
+inline std::size_t StorageSize(std::size_t Count, std::size_t EntrySize)
+{
+    std::size_t Result;
+    if (__builtin_mul_overflow(Count, EntrySize, &Result))
+        RaiseOutOfMemory();
     return Result;
 }
 

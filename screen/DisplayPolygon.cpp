@@ -1,10 +1,10 @@
 #include "screen/FormPolygonQuorvel.h"
 
+#include "errors/Errors.h"
+#include "extended/FloatFaults.h"
 #include "raster/OutlinedPolygonPicture.h"
 #include "raster/PictureColours.h"
 #include "raster/PixelCountArea.h"
-#include "errors/Errors.h"
-#include "extended/FloatFaults.h"
 #include "runtime/IntegerMath.h"
 #include "screen/BusyCursor.h"
 #include "screen/CentroidCross.h"
@@ -110,5 +110,5 @@ void TFormPolygonQuorvel::DisplayPolygon(std::span<const TRealPoint> Polygon, do
 
     LabelMethod3->setVisible(false);
     LabelMethod3Area->setVisible(false);
-    SpinEditN->setEnabled(false);
+    FSpinEditNEnabled = false;
 }

@@ -4,27 +4,32 @@
 #include "screen/SpeedButton.h"
 #include "screen/SpinEdit.h"
 
-namespace {
-
-using THandler = void (TFormPolygonQuorvel::*)(QObject*);
-
-template <typename TSender, typename TSignal>
-void Wire(TFormPolygonQuorvel* Form, TSender* Sender, TSignal Signal, THandler Handler)
+void TFormPolygonQuorvel::RunEventHandler(void (TFormPolygonQuorvel::*Handler)(QObject*), QObject* Sender)
 {
-    QObject::connect(Sender, Signal, Form, [Form, Sender, Handler] { RunGuarded([&] { (Form->*Handler)(Sender); }); });
+    RunGuarded([&] { (this->*Handler)(Sender); });
+    ApplySpinEditNEnabled();
 }
 
-} // namespace
+void TFormPolygonQuorvel::ApplySpinEditNEnabled()
+{
+    SpinEditN->setEnabled(FSpinEditNEnabled);
+}
+
+template <typename TSender, typename TSignal>
+void TFormPolygonQuorvel::Wire(TSender* Sender, TSignal Signal, void (TFormPolygonQuorvel::*Handler)(QObject*))
+{
+    connect(Sender, Signal, this, [this, Sender, Handler] { RunEventHandler(Handler, Sender); });
+}
 
 void TFormPolygonQuorvel::ConnectEvents()
 {
-    Wire(this, SpeedButtonTriangle, &TSpeedButton::clicked, &TFormPolygonQuorvel::SpeedButtonTriangleClick);
-    Wire(this, SpeedButtonOctagon, &TSpeedButton::clicked, &TFormPolygonQuorvel::SpeedButtonOctagonClick);
-    Wire(this, SpeedButtonCircle, &TSpeedButton::clicked, &TFormPolygonQuorvel::SpeedButtonCircleClick);
-    Wire(this, SpinEditN, &TSpinEdit::Change, &TFormPolygonQuorvel::SpeedButtonCircleClick);
-    Wire(this, SpeedButtonNonConvexPolygon1, &TSpeedButton::clicked,
+    Wire(SpeedButtonTriangle, &TSpeedButton::clicked, &TFormPolygonQuorvel::SpeedButtonTriangleClick);
+    Wire(SpeedButtonOctagon, &TSpeedButton::clicked, &TFormPolygonQuorvel::SpeedButtonOctagonClick);
+    Wire(SpeedButtonCircle, &TSpeedButton::clicked, &TFormPolygonQuorvel::SpeedButtonCircleClick);
+    Wire(SpinEditN, &TSpinEdit::Change, &TFormPolygonQuorvel::SpeedButtonCircleClick);
+    Wire(SpeedButtonNonConvexPolygon1, &TSpeedButton::clicked,
          &TFormPolygonQuorvel::SpeedButtonNonConvexPolygon1Click);
-    Wire(this, SpeedButtonNonConvexPolygon2, &TSpeedButton::clicked,
+    Wire(SpeedButtonNonConvexPolygon2, &TSpeedButton::clicked,
          &TFormPolygonQuorvel::SpeedButtonNonConvexPolygon2Click);
 }
 

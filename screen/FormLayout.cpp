@@ -1,7 +1,6 @@
 #include "screen/FormPolygonQuorvel.h"
 
 #include "screen/AccessibleControls.h"
-#include "screen/HandlerGuard.h"
 #include "screen/Image.h"
 #include "screen/Label.h"
 #include "screen/SpeedButton.h"
@@ -61,8 +60,10 @@ TFormPolygonQuorvel::TFormPolygonQuorvel()
     setFixedSize(792, 477);
     CreateControls();
     ConnectEvents();
+    RunEventHandler(&TFormPolygonQuorvel::FormCreate, this);
+    // After the first display: while no native window exists, the display's busy cursor is
+    // set on no window, which saves loading the cursor theme at start-up (5 M instructions).
     PlaceCentredOnScreen(this);
-    RunGuarded([this] { FormCreate(this); });
 }
 
 void TFormPolygonQuorvel::CreateControls()
@@ -101,7 +102,7 @@ void TFormPolygonQuorvel::CreateControls()
     SpeedButtonTriangle = Named("SpeedButtonTriangle", new TSpeedButton(PanelButton, QStringLiteral("Scalene Triangle"), 10, 4));
     SpinEditN = Named("SpinEditN", new TSpinEdit(PanelButton, QStringLiteral("50"), 22, 74));
     SpinEditN->setAccessibleName(QStringLiteral("Number of corners of the circle approximation"));
-    SpinEditN->setEnabled(false);
+    SpinEditN->setEnabled(FSpinEditNEnabled);
 
     auto* ShapeButtons = new QButtonGroup(PanelButton);
     ShapeButtons->setExclusive(true);

@@ -2,6 +2,10 @@
 // builds or picks a shape and its view window (ShapeHandlers.cpp), DisplayPolygon computes both
 // areas, the centroid and the picture and writes every control at once at its end, so a failing
 // display leaves the window as it was. Errors travel out of the handlers to the error box.
+//
+// Whether the N field is enabled is decided during an event and applied once when its handler
+// has returned: the display disables it as part of its commit and the circle enables it again,
+// so the field never changes state, and never loses its arrow state, inside one event.
 #pragma once
 
 #include "geometry/PolygonLibrary.h"
@@ -67,8 +71,14 @@ private:
     void CreateControls();
     void ConnectEvents();
     void DisplayCircle();
+    void ApplySpinEditNEnabled();
+    // One event's handler, guarded, and then the N field's state it decided.
+    void RunEventHandler(void (TFormPolygonQuorvel::*Handler)(QObject*), QObject* Sender);
+    template <typename TSender, typename TSignal>
+    void Wire(TSender* Sender, TSignal Signal, void (TFormPolygonQuorvel::*Handler)(QObject*));
 
     TVertexNumbers FVertexNumbers;
+    bool FSpinEditNEnabled = false;
 };
 
 // The one main window, owned by the application object.

@@ -7,7 +7,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
-#include <QScopedValueRollback>
 #include <QSignalBlocker>
 
 #include <algorithm>
@@ -65,8 +64,6 @@ QString TSpinEdit::TypeablePart(QStringView Typed, qsizetype Room) const
 
 void TSpinEdit::CorrectWhileDisabled()
 {
-    if (isEnabled())
-        return;
     const std::optional<std::int32_t> Number = ReadWholeNumber(text());
     if (!Number.has_value() || (*Number >= MinValue && *Number <= MaxValue))
         return;
@@ -78,17 +75,9 @@ void TSpinEdit::stepBy(int Steps)
 {
     if (Steps == 0)
         return;
-    {
-        const QScopedValueRollback Stepping(FStepping, true);
-        // One step whatever Ctrl, Shift or an accelerated repeat ask for; 64 bits, so a step
-        // from 2147483647 is corrected to 999 instead of wrapping.
-        SetCorrectedValue(std::int64_t{Value()} + (Steps > 0 ? 1 : -1));
-    }
-    // A field left disabled by the step's display must not go on repeating.
-    if (!isEnabled()) {
-        QEvent Disabled(QEvent::EnabledChange);
-        QAbstractSpinBox::changeEvent(&Disabled);
-    }
+    // One step whatever Ctrl, Shift or an accelerated repeat ask for; 64 bits, so a step from
+    // 2147483647 is corrected to 999 instead of wrapping.
+    SetCorrectedValue(std::int64_t{Value()} + (Steps > 0 ? 1 : -1));
 }
 
 void TSpinEdit::SetCorrectedValue(std::int64_t Value)
@@ -156,8 +145,8 @@ bool TSpinEdit::CommitInputMethodText(QInputMethodEvent* Event)
 
 void TSpinEdit::wheelEvent(QWheelEvent* Event)
 {
-    // Only the arrows and the Up and Down keys step.
-    QWidget::wheelEvent(Event);
+    // Only the arrows and the Up and Down keys step; the wheel goes on to the parent.
+    Event->ignore();
 }
 
 void TSpinEdit::focusInEvent(QFocusEvent* Event)
@@ -171,17 +160,11 @@ void TSpinEdit::focusInEvent(QFocusEvent* Event)
 
 void TSpinEdit::focusOutEvent(QFocusEvent* Event)
 {
+    QAbstractSpinBox::focusOutEvent(Event);
     if (!isEnabled()) {
         FRegainFocusOnEnable = true;
-        // QAbstractSpinBox ends a held arrow's repeat on every focus loss; the step's own
-        // display takes the focus only for a moment.
-        if (FStepping)
-            QWidget::focusOutEvent(Event);
-        else
-            QAbstractSpinBox::focusOutEvent(Event);
         return;
     }
-    QAbstractSpinBox::focusOutEvent(Event);
     // The field's own context menu is no move to another control.
     if (Event->reason() == Qt::PopupFocusReason)
         return;
@@ -196,13 +179,7 @@ void TSpinEdit::focusOutEvent(QFocusEvent* Event)
 
 void TSpinEdit::changeEvent(QEvent* Event)
 {
-    // QAbstractSpinBox resets its arrow state when disabled. During a step that is the step's own
-    // display, and a reset inside the step leaves the arrow state and the repeat timers apart:
-    // a held arrow stops after one step and the Up and Down keys stop stepping.
-    if (Event->type() == QEvent::EnabledChange && FStepping)
-        QWidget::changeEvent(Event);
-    else
-        QAbstractSpinBox::changeEvent(Event);
+    QAbstractSpinBox::changeEvent(Event);
     if (Event->type() == QEvent::EnabledChange && isEnabled() && FRegainFocusOnEnable) {
         FRegainFocusOnEnable = false;
         if (window()->focusWidget() == nullptr)

@@ -6,8 +6,8 @@
 // Every keyboard path (key presses with any modifier, composed and input-method text) and the
 // accessible text and value interfaces pass one character rule; pasting is not limited by it.
 //
-// Keyboard focus: a display disables the field and re-enables it for the circle; the field takes
-// the focus back then, so typing goes on where it was. The correction to the nearer bound runs
+// Keyboard focus: the display of another shape disables the field and a later circle enables it
+// again; the field takes the focus back then, so typing goes on where it was. The correction to the nearer bound runs
 // only when the focus moves to another control of this window, not when the field is disabled,
 // another window becomes active or the field's own context menu opens.
 #pragma once
@@ -34,8 +34,9 @@ public:
     // nothing when Typed has characters but none the rule takes.
     void ReplaceTyped(qsizetype Start, qsizetype End, QStringView Typed);
 
-    // A disabled field holding a whole number outside 3..999 would otherwise bring the failing
-    // or clamped N back at the next circle click; it takes the nearer bound without a Change.
+    // Called when another shape's display has disabled the field for the rest of the event: a
+    // whole number outside 3..999 would otherwise bring the failing or clamped N back at the next
+    // circle click, so it takes the nearer bound without a Change.
     void CorrectWhileDisabled();
 
     void stepBy(int Steps) override;
@@ -60,7 +61,4 @@ private:
     void SetCorrectedValue(std::int64_t Value);
 
     bool FRegainFocusOnEnable = false;
-    // Set while a step's Change runs: its display disables and enables the field again, which
-    // must not end a held arrow's repeat or leave the spin box's repeat state behind.
-    bool FStepping = false;
 };

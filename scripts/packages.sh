@@ -1,8 +1,13 @@
 # Debian packages, by what needs them. Sourced by the scripts beside this file.
 BUILD_PACKAGES=(cmake build-essential qt6-base-dev libgl-dev libxcb1-dev pkg-config fonts-liberation2)
-TEST_PACKAGES=(libgtest-dev libbenchmark-dev libcairo2-dev xvfb x11-utils xdotool imagemagick xauth pkg-config python3 desktop-file-utils appstream clang libclang-rt-14-dev
+TEST_PACKAGES=(libgtest-dev libbenchmark-dev libboost-dev libcairo2-dev libxcb-damage0-dev xvfb x11-utils xdotool imagemagick xauth pkg-config python3 desktop-file-utils appstream clang libclang-rt-14-dev
   openbox python3-gi gir1.2-atspi-2.0 at-spi2-core dbus-daemon locales qt6-translations-l10n mandoc)
-# The aarch64 cross build: compiler and C++ library, GoogleTest's sources, and qemu to run the tests.
-CROSS_PACKAGES=(g++-aarch64-linux-gnu libc6-dev-arm64-cross libstdc++-12-dev-arm64-cross googletest qemu-user)
+# The cross builds: each compiler and C++ library, GoogleTest's sources, and qemu to run the tests.
+CROSS_PACKAGES=(googletest qemu-user
+  g++-aarch64-linux-gnu libc6-dev-arm64-cross libstdc++-12-dev-arm64-cross
+  g++-i686-linux-gnu libc6-dev-i386-cross libstdc++-12-dev-i386-cross
+  g++-arm-linux-gnueabihf libc6-dev-armhf-cross libstdc++-12-dev-armhf-cross
+  g++-s390x-linux-gnu libc6-dev-s390x-cross libstdc++-12-dev-s390x-cross
+  g++-mips64el-linux-gnuabi64 libc6-dev-mips64el-cross libstdc++-12-dev-mips64el-cross)
 # CPack's package and the one built from debian/ with debhelper.
 PACKAGE_PACKAGES=(dpkg-dev lintian debhelper)

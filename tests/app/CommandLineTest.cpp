@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,7 @@ struct TRejectedCase {
     const char* Name;
     std::vector<const char*> Arguments;
     std::string FirstLine;
+    friend void PrintTo(const TRejectedCase& Case, std::ostream* Out) { *Out << Case.Name; }
 };
 
 class CommandLineRejects : public testing::TestWithParam<TRejectedCase> {};

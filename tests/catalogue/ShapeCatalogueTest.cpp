@@ -4,9 +4,11 @@
 // Heron's area against the shoelace area and the order of its faults.
 #include "catalogue/ShapeCatalogue.h"
 
-#include "geometry/PolygonLibrary.h"
 #include "errors/Errors.h"
 #include "extended/SinCos.h"
+#include "extended/Sqrt.h"
+#include "geometry/PolygonLibrary.h"
+#include "runtime/Hypot.h"
 #include "tests/support/QuadOracle.h"
 #include "tests/support/ThrowsWithMessage.h"
 
@@ -16,6 +18,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
@@ -156,6 +159,70 @@ TEST(ShapeCatalogueTest, HeronAgreesWithTheShoelaceArea)
     // cost under one of the 19 digits of extended precision; both areas are good to about 1e-15
     // relative, and 1e-12 leaves room.
     EXPECT_NEAR(HeronArea(ScaleneTriangle), -SignedArea, 60868 * 1e-12);
+}
+
+// Heron's formula step by step as it is written: each side from extended coordinate
+// differences, stored; s = (a + b + c) × 0.5 added from the left, stored; the root of
+// (s − a) × s × (s − b) × (s − c) multiplied from the left, all in the extended type.
+double HeronInItsWrittenOrder(const std::array<TRealPoint, 4>& Triangle)
+{
+    using RunTime::TExtended;
+    std::array<double, 3> Sides;
+    for (std::size_t i = 0; i < Sides.size(); ++i) {
+        const TExtended dx = TExtended(Triangle[i].x) - TExtended(Triangle[i + 1].x);
+        const TExtended dy = TExtended(Triangle[i].y) - TExtended(Triangle[i + 1].y);
+        Sides[i] = static_cast<double>(RunTime::Hypot(dx, dy));
+    }
+    const auto [a, b, c] = Sides;
+    TExtended Sum = TExtended(a) + TExtended(b);
+    Sum = Sum + TExtended(c);
+    const double s = static_cast<double>(Sum * TExtended(0.5));
+    TExtended Product = TExtended(s) - TExtended(a);
+    Product = Product * TExtended(s);
+    Product = Product * (TExtended(s) - TExtended(b));
+    Product = Product * (TExtended(s) - TExtended(c));
+    return static_cast<double>(RunTime::Sqrt(Product));
+}
+
+// Its area is 889 / 2: |26 × (92 − 73) + 12 × (73 − 71) + 67 × (71 − 92)| / 2.
+constexpr std::array<TRealPoint, 4> IntegerTriangle{
+    {TRealPoint{26, 71}, TRealPoint{12, 92}, TRealPoint{67, 73}, TRealPoint{26, 71}}};
+
+struct THeronOrderCase {
+    const char* Name;
+    std::array<TRealPoint, 4> Triangle;
+    friend void PrintTo(const THeronOrderCase& Case, std::ostream* Out) { *Out << Case.Name; }
+};
+
+class HeronOrder : public ::testing::TestWithParam<THeronOrderCase> {};
+
+TEST_P(HeronOrder, GivesTheBitsOfTheWrittenOrder)
+{
+    const THeronOrderCase& Case = GetParam();
+    EXPECT_EQ(HeronArea(Case.Triangle), HeronInItsWrittenOrder(Case.Triangle));
+}
+
+// Most triangles give the same bits in any order; each row below was picked for a step whose
+// other order or grouping would give another last bit.
+INSTANTIATE_TEST_SUITE_P(
+    Rows, HeronOrder,
+    ::testing::Values(
+        // Its product taken in double arithmetic would differ.
+        THeronOrderCase{"ScaleneTriangle", ScaleneTriangle},
+        // One side under 1/4096 of the others: a + (b + c) rounds a's low bits elsewhere, and s
+        // comes out one unit in the last place lower.
+        THeronOrderCase{"ShortFirstSideFixesTheSum",
+                        {TRealPoint{4503.6, 12200.6}, TRealPoint{4503, 12199.9}, TRealPoint{20064.9, 5344.8},
+                         TRealPoint{4503.6, 12200.6}}},
+        // s × (s − a) × ((s − b) × (s − c)), s × ((s − a) × (s − b) × (s − c)), the factors
+        // (s − c) and (s − b) swapped, s or the product in double arithmetic: each gives other bits.
+        THeronOrderCase{"IntegerTriangleFixesTheProduct", IntegerTriangle}),
+    [](const auto& Info) { return Info.param.Name; });
+
+TEST(ShapeCatalogueTest, HeronGivesTheExactAreaOfAnIntegerTriangle)
+{
+    // The written order lands on it where the other groupings above fall one unit short.
+    EXPECT_EQ(HeronArea(IntegerTriangle), 444.5);
 }
 
 // Triangles beyond the doubles' range: of the stored values a, b, c, s and the area, the first

@@ -52,7 +52,14 @@ TEST(FloatFaultWatch, OverflowWinsOverTheInvalidOperationItCauses)
 {
     EXPECT_TRUE(ThrowsWithMessage<RunTime::EOverflow>(
         [] {
-            RunTime::Watched([](double Value) { return (Value * 2) - (Value * 2); }, Big);
+            // The store rounds to double, which overflows also where double arithmetic runs on
+            // the x87 unit with its wider exponent.
+            RunTime::Watched(
+                [](double Value) {
+                    volatile double Twice = Value * 2;
+                    return Twice - Twice;
+                },
+                Big);
         },
         "Floating point overflow"));
 }
@@ -144,7 +151,7 @@ TEST(FloatFaultWatch, UnderflowAndInexactPassSilentlyWithTheResults)
 
 TEST(FloatFaultWatch, FaultsBeforeTheWatchBeganAreForgotten)
 {
-    double Stale = Big * Big;
+    volatile double Stale = Big * Big;
     EXPECT_EQ(Stale, std::numeric_limits<double>::infinity());
     EXPECT_EQ(RunTime::Watched([](double Value) { return Value + Value; }, One), 2.0);
 }

@@ -4,6 +4,7 @@
 #include "tests/support/ThrowsWithMessage.h"
 
 #include <limits>
+#include <ostream>
 
 using RunTime::ExtendedFromParts;
 using RunTime::TExtended;
@@ -14,6 +15,7 @@ struct TRoundCase {
     const char* Name;
     TExtended Value;
     std::int32_t Expected;
+    friend void PrintTo(const TRoundCase& Case, std::ostream* Out) { *Out << Case.Name; }
 };
 
 class RoundToInt32Rows : public ::testing::TestWithParam<TRoundCase> {};
@@ -34,20 +36,33 @@ INSTANTIATE_TEST_SUITE_P(
                       TRoundCase{"MinMinusHalfRoundsToEvenMin", -2147483648.5, std::numeric_limits<std::int32_t>::min()}),
     [](const auto& Info) { return Info.param.Name; });
 
-class RoundToInt32Invalid : public ::testing::TestWithParam<TExtended> {};
+struct TInvalidCase {
+    const char* Name;
+    TExtended Value;
+    friend void PrintTo(const TInvalidCase& Case, std::ostream* Out) { *Out << Case.Name; }
+};
+
+class RoundToInt32Invalid : public ::testing::TestWithParam<TInvalidCase> {};
 
 TEST_P(RoundToInt32Invalid, RaisesInvalidOp)
 {
-    const TExtended Value = GetParam();
+    const TExtended Value = GetParam().Value;
     EXPECT_TRUE(ThrowsWithMessage<RunTime::EInvalidOp>([=] { RunTime::RoundToInt32(Value); },
                                                        "Invalid floating point operation"));
 }
 
 // The range is judged on the rounded value: 2147483647.5 rounds to the even 2^31.
-INSTANTIATE_TEST_SUITE_P(Rows, RoundToInt32Invalid,
-                         ::testing::Values(TExtended(2147483647.5), -2147483649.0, -ExtendedFromParts((std::uint64_t{1} << 61) + (1 << 29) + 1, -30), 3.0e9,
-                                           1.0e30, -1.0e30, std::numeric_limits<double>::infinity(),
-                                           std::numeric_limits<double>::quiet_NaN(),
-                                           -9223372036854775808.0));
+INSTANTIATE_TEST_SUITE_P(
+    Rows, RoundToInt32Invalid,
+    ::testing::Values(TInvalidCase{"MaxHalfRoundsToEvenPastMax", 2147483647.5},
+                      TInvalidCase{"BelowMin", -2147483649.0},
+                      TInvalidCase{"JustBeyondMinMinusHalf",
+                                   -ExtendedFromParts((std::uint64_t{1} << 61) + (1 << 29) + 1, -30)},
+                      TInvalidCase{"ThreeBillion", 3.0e9}, TInvalidCase{"HugePositive", 1.0e30},
+                      TInvalidCase{"HugeNegative", -1.0e30},
+                      TInvalidCase{"Infinity", std::numeric_limits<double>::infinity()},
+                      TInvalidCase{"NaN", std::numeric_limits<double>::quiet_NaN()},
+                      TInvalidCase{"MinusTwoToThe63", -9223372036854775808.0}),
+    [](const auto& Info) { return Info.param.Name; });
 
 } // namespace

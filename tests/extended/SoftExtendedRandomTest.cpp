@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cmath>
 #include <random>
+#include <utility>
 
 namespace {
 
@@ -44,6 +46,34 @@ public:
         return Make(static_cast<std::uint16_t>(Exponent ^ ((Draw() & 1) << 15)), Close | (std::uint64_t{1} << 63));
     }
 
+    // A radicand whose upper word lies on or next to the square of a 32-bit integer: the upper
+    // half of its root is then decided by a correction, and the lower half may reach 2^32.
+    long double NearSquare()
+    {
+        const std::uint64_t Root = (std::uint64_t{1} << 31) | (Draw() >> 33);
+        constexpr std::int64_t Offsets[] = {0, 1, -1, 2};
+        const std::uint64_t Square = Root * Root;
+        std::uint64_t Upper = Square + static_cast<std::uint64_t>(Offsets[Draw() % std::size(Offsets)]);
+        if (Draw() % 2 == 0)
+            Upper = Square + 2 * Root - (Draw() % 2);
+        // An upper word below 2^63 belongs to an even exponent with one more significand bit.
+        const bool Even = Upper >> 63 == 0;
+        const std::uint64_t Significand = Even ? (Upper << 1) | (Draw() & 1) : Upper;
+        const auto Exponent = static_cast<std::uint16_t>(0x3FFF + 2 * static_cast<int>(Draw() % 64) - 64 + (Even ? 0 : 1));
+        return X87Oracle::ToHardware(TSoftExtended::FromBits(Exponent, Significand | (std::uint64_t{1} << 63)));
+    }
+
+    // A dividend that is the divisor times a quotient of the remaining bits, exactly or off by one
+    // unit, so that the quotient is exact or lies just beside a representable one.
+    std::pair<long double, long double> NearExactQuotient()
+    {
+        const unsigned QuotientBits = 1 + Draw() % 63;
+        const std::uint64_t Quotient = (Draw() >> (64 - QuotientBits)) | (std::uint64_t{1} << (QuotientBits - 1));
+        const std::uint64_t Divisor = (Draw() >> QuotientBits) | (std::uint64_t{1} << (63 - QuotientBits));
+        const std::uint64_t Dividend = Quotient * Divisor + (Draw() % 3) - 1;
+        return {Scaled(Dividend), Scaled(Divisor)};
+    }
+
     double AnyDouble()
     {
         const std::uint64_t Bits = Draw();
@@ -75,6 +105,14 @@ private:
         return Make(static_cast<std::uint16_t>(SignExponent ^ ((Draw() & 1) << 15)), Bits);
     }
 
+    // An integer times a random power of two within the normal range, of a random sign.
+    long double Scaled(std::uint64_t Value)
+    {
+        const int Shift = std::countl_zero(Value);
+        const auto Exponent = static_cast<std::uint16_t>(0x3FFF + 63 - Shift + static_cast<int>(Draw() % 200) - 100);
+        return Make(Exponent, Value << Shift);
+    }
+
     long double Make(std::uint16_t SignExponent, std::uint64_t Bits)
     {
         // A subnormal has no integer bit.
@@ -88,6 +126,18 @@ private:
 
 constexpr int PairCount = 300000;
 
+// The operation on both sides; a mismatch is reported with the operands of case Index.
+bool Matches(TOperation Op, long double A, long double B, int Index)
+{
+    const X87Oracle::TOutcome Hard = X87Oracle::Hardware(Op, A, B);
+    const X87Oracle::TOutcome Soft = X87Oracle::Soft(Op, X87Oracle::FromHardware(A), X87Oracle::FromHardware(B));
+    if (Soft == Hard)
+        return true;
+    ADD_FAILURE() << "case " << Index << ": " << X87Oracle::Hex(A) << " " << X87Oracle::OperationName(Op) << " "
+                  << X87Oracle::Hex(B) << ": soft " << X87Oracle::Describe(Soft) << ", x87 " << X87Oracle::Describe(Hard);
+    return false;
+}
+
 TEST(SoftExtendedRandom, MatchesTheX87UnitOnEveryOperation)
 {
     TOperands Operands;
@@ -95,17 +145,20 @@ TEST(SoftExtendedRandom, MatchesTheX87UnitOnEveryOperation)
     for (int i = 0; i < PairCount && Mismatches < 10; ++i) {
         const long double A = Operands.Any();
         const long double B = (i % 2) ? Operands.Near(A) : Operands.Any();
-        for (int Operation = 0; Operation <= static_cast<int>(TOperation::NotEqual); ++Operation) {
-            const auto Op = static_cast<TOperation>(Operation);
-            const X87Oracle::TOutcome Hard = X87Oracle::Hardware(Op, A, B);
-            const X87Oracle::TOutcome Soft = X87Oracle::Soft(Op, X87Oracle::FromHardware(A), X87Oracle::FromHardware(B));
-            if (Soft != Hard) {
-                ++Mismatches;
-                ADD_FAILURE() << "pair " << i << ": " << X87Oracle::Hex(A) << " " << X87Oracle::OperationName(Op) << " "
-                              << X87Oracle::Hex(B) << ": soft " << X87Oracle::Describe(Soft) << ", x87 "
-                              << X87Oracle::Describe(Hard);
-            }
-        }
+        for (int Operation = 0; Operation <= static_cast<int>(TOperation::NotEqual); ++Operation)
+            Mismatches += !Matches(static_cast<TOperation>(Operation), A, B, i);
+    }
+    EXPECT_EQ(Mismatches, 0);
+}
+
+TEST(SoftExtendedRandom, MatchesTheX87UnitOnSquareRootsAndQuotientsNearTheirBoundaries)
+{
+    TOperands Operands;
+    int Mismatches = 0;
+    for (int i = 0; i < PairCount && Mismatches < 10; ++i) {
+        const auto [Dividend, Divisor] = Operands.NearExactQuotient();
+        Mismatches += !Matches(TOperation::Divide, Dividend, Divisor, i);
+        Mismatches += !Matches(TOperation::Sqrt, Operands.NearSquare(), 0, i);
     }
     EXPECT_EQ(Mismatches, 0);
 }
@@ -115,6 +168,12 @@ TEST(SoftExtendedRandom, ConvertsDoublesAndIntegersAsTheX87UnitDoes)
     TOperands Operands;
     for (int i = 0; i < PairCount; ++i) {
         double Value = Operands.AnyDouble();
+#if __FLT_EVAL_METHOD__ == 2
+        // Double values pass through the x87 registers here, which make a signalling NaN quiet
+        // on the way; only the quiet kind arrives unchanged.
+        if (std::isnan(Value))
+            Value = std::bit_cast<double>(std::bit_cast<std::uint64_t>(Value) | (std::uint64_t{1} << 51));
+#endif
         X87Oracle::ClearAllFaults();
         RunTime::PinFloat(Value);
         long double Hard = Value;

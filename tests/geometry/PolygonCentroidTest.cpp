@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <ostream>
 #include <vector>
 
 namespace {
@@ -19,6 +20,7 @@ struct TCentroidCase {
     Polygon Vertices;
     double Area;
     TRealPoint Centroid;
+    friend void PrintTo(const TCentroidCase& Case, std::ostream* Out) { *Out << Case.Name; }
 };
 
 class PolygonCentroidRows : public ::testing::TestWithParam<TCentroidCase> {};

@@ -1,8 +1,11 @@
 #include "geometry/PolygonLibrary.h"
 
+#include "geometry/CoordinateMapping.h"
 #include "tests/support/ThrowsWithMessage.h"
 
+#include <cmath>
 #include <limits>
+#include <random>
 #include <vector>
 
 namespace PolygonLibrary {
@@ -70,6 +73,48 @@ TEST(ScaleRealPolygon, KeepsTheDifferenceExtendedBeforeRounding)
     TPointArray Points;
     ScaleRealPolygon(Vertex, Points, 0x1p-60, 1, 0, 1);
     EXPECT_EQ(ToVector(Points).front(), (TPoint{3, 4}));
+}
+
+// The double evaluation decides most coordinates; wherever it does, it must give the extended
+// evaluation's cell. Coordinates placed within a few units in the last place of a half, where the
+// two evaluations' roundings differ, and near the ends of the 32-bit range test its margin.
+TEST(ScaleRealPolygon, AgreesWithTheExtendedEvaluationNearHalvesAndRangeEnds)
+{
+    std::mt19937_64 Random(20261225);
+    std::uniform_real_distribution<double> Origins(-1000, 1000);
+    std::uniform_real_distribution<double> Scales(1e-3, 1e6);
+    std::uniform_int_distribution<std::int64_t> Cells(-2147483648LL, 2147483647LL);
+    std::uniform_int_distribution<int> Nudges(-8, 8);
+    std::vector<TRealPoint> Vertices;
+    std::vector<double> Origin;
+    std::vector<double> Scale;
+    for (int i = 0; i < 20000; ++i) {
+        const double O = Origins(Random);
+        const double S = Scales(Random);
+        // Near a half of a cell anywhere in the range, or of a small one, as pictures have.
+        const double Half = (i % 2 == 0 ? static_cast<double>(Cells(Random)) : static_cast<double>(Cells(Random) % 2048)) + 0.5;
+        double C = Half / S + O;
+        for (int Step = Nudges(Random); Step != 0; Step += Step < 0 ? 1 : -1)
+            C = std::nextafter(C, Step < 0 ? -INFINITY : INFINITY);
+        Vertices.push_back({C, C});
+        Origin.push_back(O);
+        Scale.push_back(S);
+    }
+    int Compared = 0;
+    for (std::size_t i = 0; i < Vertices.size(); ++i) {
+        std::int32_t Expected;
+        try {
+            Expected = PolygonLibrary::MapCoordinateExtended(Vertices[i].x, Origin[i], Scale[i]);
+        } catch (const RunTime::EInvalidOp&) {
+            continue;
+        }
+        ++Compared;
+        TPointArray Points;
+        ScaleRealPolygon(std::span<const TRealPoint>(&Vertices[i], 1), Points, Origin[i], Scale[i], Origin[i], Scale[i]);
+        ASSERT_EQ(ToVector(Points).front(), (TPoint{Expected, Expected}))
+            << std::hexfloat << Vertices[i].x << " from " << Origin[i] << " at " << Scale[i];
+    }
+    EXPECT_GT(Compared, 10000);
 }
 
 TEST(ScaleRealPolygon, EmptyListGivesAnEmptyArray)

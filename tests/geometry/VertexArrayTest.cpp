@@ -3,6 +3,8 @@
 #include "tests/support/ThrowsWithMessage.h"
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <fstream>
 #include <limits>
 #include <optional>
@@ -60,20 +62,35 @@ TEST(VertexArray, MovingHandsOverTheStorage)
 
 // 2^31 entries of a megabyte each exceed any address space.
 using THugeEntry = std::array<char, 1 << 20>;
+// 2^30 entries of a 2^30-th of the address space: their size is exactly 2^32 or 2^64 bytes,
+// which wraps to 0 in size_t, a request that malloc would grant.
+using TWrappingEntry = std::array<char, (std::numeric_limits<std::size_t>::max() >> 30) + 1>;
 
 // A compiler may drop an allocation whose storage nobody uses, and assume it succeeded; storing
 // the address where the program cannot see who reads it keeps the allocation real.
-THugeEntry* volatile EscapedStorage = nullptr;
+void* volatile EscapedStorage = nullptr;
 
-TEST(VertexArray, StorageThatCannotBeObtainedIsOutOfMemory)
+template <typename TEntry>
+void ExpectOutOfMemory(std::int32_t Count)
 {
+    EscapedStorage = nullptr;
     EXPECT_TRUE(ThrowsWithMessage<RunTime::EOutOfMemory>(
-        [] {
-            PolygonLibrary::TVertexArray<THugeEntry> Huge(std::numeric_limits<std::int32_t>::max());
+        [Count] {
+            PolygonLibrary::TVertexArray<TEntry> Huge(Count);
             EscapedStorage = Huge.data();
         },
         "Out of memory"));
     EXPECT_EQ(EscapedStorage, nullptr);
+}
+
+TEST(VertexArray, StorageThatCannotBeObtainedIsOutOfMemory)
+{
+    ExpectOutOfMemory<THugeEntry>(std::numeric_limits<std::int32_t>::max());
+    ExpectOutOfMemory<TWrappingEntry>(1 << 30);
+    if constexpr (sizeof(std::size_t) == 4) {
+        // 2^28 points of 16 bytes, the same wrap on a 32-bit machine.
+        ExpectOutOfMemory<TRealPoint>(1 << 28);
+    }
 }
 
 long ResidentPages()

@@ -297,6 +297,24 @@ std::vector<TRealPoint> TooManyVertices()
     return Points;
 }
 
+// The outline is drawn while it is mapped, a block of vertices at a time: a list too long is
+// refused before its first vertex is mapped, and a vertex failing late fails the whole estimate.
+std::vector<TRealPoint> TooManyVerticesTheFirstNaN()
+{
+    std::vector<TRealPoint> Points = TooManyVertices();
+    Points[1] = RealPoint(NaN, 10);
+    return Points;
+}
+
+std::vector<TRealPoint> RingFailingAtVertex(std::size_t Failing)
+{
+    std::vector<TRealPoint> Points;
+    for (int i = 0; i < 600; ++i)
+        Points.push_back(RealPoint(512 + 400 * std::cos(i / 100.0), 512 + 400 * std::sin(i / 100.0)));
+    Points[Failing] = RealPoint(3e9, 10);
+    return Closed(Points);
+}
+
 // Maps to x = 3 × 10^9 cells in the unit window.
 const std::vector<TRealPoint> FarVertex = Closed({RealPoint(10, 10), RealPoint(3e9, 10), RealPoint(10, 20)});
 
@@ -313,6 +331,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TErrorCase{"MoreThan65537Vertices", UnitWindow(1024, 1024, TooManyVertices(), 0.5), TFailure::RangeError},
         TErrorCase{"CellCoordinateOutside32Bits", UnitWindow(1024, 1024, FarVertex, 0.5), TFailure::InvalidOp},
+        TErrorCase{"VertexCountBeforeAnyVertexIsMapped", UnitWindow(1024, 1024, TooManyVerticesTheFirstNaN(), 0.5),
+                   TFailure::RangeError},
+        TErrorCase{"VertexFailingAfterTheFirstBlockIsDrawn", UnitWindow(1024, 1024, RingFailingAtVertex(400), 0.5),
+                   TFailure::InvalidOp},
         TErrorCase{"NaNVertex", UnitWindow(1024, 1024, Closed({RealPoint(1, 1), RealPoint(NaN, 5), RealPoint(9, 9)}), 0.5),
                    TFailure::InvalidOp},
         TErrorCase{"WidthAbove32768", UnitWindow(32769, 4, Square, 0.5), TFailure::RangeError},

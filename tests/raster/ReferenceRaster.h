@@ -5,6 +5,8 @@
 
 #include "geometry/PolygonLibrary.h"
 
+#include <boost/multiprecision/cpp_int.hpp>
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -26,7 +28,8 @@ struct TCell {
 inline std::vector<TCell> SegmentCells(PolygonLibrary::TPoint From, PolygonLibrary::TPoint To, std::int32_t Width,
                                        std::int32_t Height)
 {
-    __extension__ typedef __int128 TInt128;
+    // Boost's fixed-width integer builds on every target, 32-bit ones included.
+    using TInt128 = boost::multiprecision::checked_int128_t;
     const std::int64_t dx = std::int64_t{To.X} - From.X;
     const std::int64_t dy = std::int64_t{To.Y} - From.Y;
     const bool XMajor = std::llabs(dx) >= std::llabs(dy);
@@ -48,7 +51,7 @@ inline std::vector<TCell> SegmentCells(PolygonLibrary::TPoint From, PolygonLibra
         const TInt128 Shifted = Twice - Major;
         const TInt128 Denominator = 2 * static_cast<TInt128>(Major);
         const TInt128 Quotient = Shifted / Denominator;
-        const std::int64_t m = static_cast<std::int64_t>(Quotient + (Shifted % Denominator > 0 ? 1 : 0));
+        const auto m = TInt128(Quotient + (Shifted % Denominator > 0 ? 1 : 0)).convert_to<std::int64_t>();
         const std::int64_t X = XMajor ? M : m;
         const std::int64_t Y = XMajor ? m : M;
         if (X >= 0 && X < Width && Y >= 0 && Y < Height)

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <ostream>
 
 namespace {
 
@@ -11,6 +12,7 @@ struct TFormatCase {
     double Value;
     int Decimals;
     const char* Expected;
+    friend void PrintTo(const TFormatCase& Case, std::ostream* Out) { *Out << Case.Name; }
 };
 
 class FormatFixedRows : public ::testing::TestWithParam<TFormatCase> {};

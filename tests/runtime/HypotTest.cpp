@@ -22,6 +22,7 @@ const TExtended Infinity = std::numeric_limits<double>::infinity();
 struct THypotCase {
     const char* Name;
     TExtended X, Y, Expected;
+    friend void PrintTo(const THypotCase& Case, std::ostream* Out) { *Out << Case.Name; }
 };
 
 class HypotRows : public ::testing::TestWithParam<THypotCase> {};

@@ -4,7 +4,9 @@
 #include "tests/support/ThrowsWithMessage.h"
 
 #include <array>
+#include <cstddef>
 #include <limits>
+#include <ostream>
 
 namespace {
 
@@ -16,6 +18,7 @@ struct TOverflowCase {
     std::int32_t (*Operation)(std::int32_t, std::int32_t);
     std::int32_t A;
     std::int32_t B;
+    friend void PrintTo(const TOverflowCase& Case, std::ostream* Out) { *Out << Case.Name; }
 };
 
 class CheckedIntegerOverflow : public ::testing::TestWithParam<TOverflowCase> {};
@@ -37,6 +40,25 @@ INSTANTIATE_TEST_SUITE_P(
                       TOverflowCase{"MultiplyMinByMinusOne", RunTime::CheckedMul, Min, -1}),
     [](const auto& Info) { return Info.param.Name; });
 
+// The size_t bounds are those of the machine: 2^32 on a 32-bit one, 2^64 on a 64-bit one.
+TEST(StorageSize, BeyondSizeTIsOutOfMemory)
+{
+    constexpr std::size_t Largest = std::numeric_limits<std::size_t>::max();
+    EXPECT_EQ(RunTime::StorageSize(Largest / 16, 16), Largest / 16 * 16);
+    EXPECT_EQ(RunTime::StorageSize(0, 16), 0u);
+    EXPECT_EQ(RunTime::StorageSize(Largest, 1), Largest);
+    // Wrapping to 0 or to a small size would be granted by the allocator.
+    const struct {
+        std::size_t Count;
+        std::size_t EntrySize;
+    } TooLarge[] = {{Largest / 16 + 1, 16}, {(Largest >> 4) + 1, 32}, {Largest, 2}};
+    for (const auto& Case : TooLarge) {
+        SCOPED_TRACE(::testing::Message() << Case.Count << " × " << Case.EntrySize);
+        EXPECT_TRUE(
+            ThrowsWithMessage<RunTime::EOutOfMemory>([&] { RunTime::StorageSize(Case.Count, Case.EntrySize); }, "Out of memory"));
+    }
+}
+
 TEST(CheckedInteger, ResultsAtTheBoundsPass)
 {
     EXPECT_EQ(RunTime::CheckedAdd(Max - 1, 1), Max);
@@ -48,6 +70,7 @@ TEST(CheckedInteger, ResultsAtTheBoundsPass)
 struct TMulDivCase {
     const char* Name;
     std::int32_t Number, Numerator, Denominator, Expected;
+    friend void PrintTo(const TMulDivCase& Case, std::ostream* Out) { *Out << Case.Name; }
 };
 
 class MulDivRows : public ::testing::TestWithParam<TMulDivCase> {};

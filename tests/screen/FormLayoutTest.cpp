@@ -87,7 +87,7 @@ private slots:
         QTest::addColumn<QRect>("Geometry");
         const QString Window = QStringLiteral("");
         const QString Buttons = QStringLiteral("PanelButton");
-        const QString Display = QStringLiteral("PanelDisplay");
+        const QString DisplayPanel = QStringLiteral("PanelDisplay");
         QTest::newRow("PanelButton") << Window << QRect(5, 6, 120, 219);
         QTest::newRow("PanelDisplay") << Window << QRect(135, 4, 655, 469);
         QTest::newRow("SpeedButtonTriangle") << Buttons << QRect(10, 4, 100, 25);
@@ -96,7 +96,7 @@ private slots:
         QTest::newRow("SpeedButtonNonConvexPolygon1") << Buttons << QRect(10, 154, 100, 25);
         QTest::newRow("SpeedButtonNonConvexPolygon2") << Buttons << QRect(10, 182, 100, 25);
         QTest::newRow("SpinEditN") << Buttons << QRect(22, 74, 42, 22);
-        QTest::newRow("ImageArea") << Display << QRect(47, 35, 600, 400);
+        QTest::newRow("ImageArea") << DisplayPanel << QRect(47, 35, 600, 400);
     }
 
     void controlsStandAtTheirPlaces()

@@ -1,17 +1,24 @@
 // What each shape button shows: the bounds, the signed area and the orientation of the
-// reference table, the estimate against the exact area, Heron's block and the N field, the
-// circle's areas for several N, the user's decimal separator and repeated displays.
+// reference table, the estimate of the window's own raster and against the exact area, Heron's
+// block and the N field, the busy cursor while a display writes the window, the circle's areas
+// for several N, the user's decimal separator and repeated displays.
 #include "QuorvelTestMain.h"
 
 #include "ErrorBoxSpy.h"
 #include "FormState.h"
 #include "catalogue/ShapeCatalogue.h"
+#include "raster/PixelCountArea.h"
+#include "runtime/FormatFixed.h"
 #include "screen/FormPolygonQuorvel.h"
 #include "screen/Image.h"
 #include "screen/Label.h"
 #include "screen/SpeedButton.h"
 #include "screen/SpinEdit.h"
 
+#include <QCursor>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QList>
 #include <QTest>
 
 #include <cmath>
@@ -30,6 +37,16 @@ double AreaNumber(const QString& Caption)
     return Caption.section(u' ', 2, 2).toDouble();
 }
 
+// Method 2 as the window computes it: 1024 × 1024 cells over the shape's view window, outline
+// cells at half weight.
+QString EstimateText(std::span<const PolygonLibrary::TRealPoint> Polygon, const ShapeCatalogue::TViewWindow& Window,
+                     int Decimals)
+{
+    const double Estimate =
+        RasterArea::PixelCountArea(1024, 1024, Window.xMin, Window.xMax, Window.yMin, Window.yMax, Polygon, 0.5);
+    return Area(RunTime::FormatFixed(Estimate, Decimals).c_str());
+}
+
 double Perimeter(std::span<const PolygonLibrary::TRealPoint> Polygon)
 {
     double Length = 0;
@@ -37,6 +54,32 @@ double Perimeter(std::span<const PolygonLibrary::TRealPoint> Polygon)
         Length += std::hypot(Polygon[i + 1].x - Polygon[i].x, Polygon[i + 1].y - Polygon[i].y);
     return Length;
 }
+
+// The application's override cursor each time Target hears of an event of the type Watched,
+// Qt::ArrowCursor where none is set. Qt sends a shown widget its hide and resize events at
+// once, so a display's own writes to its labels are seen from inside the display.
+class TOverrideCursorProbe : public QObject {
+public:
+    TOverrideCursorProbe(QWidget* Target, QEvent::Type Watched) : FWatched(Watched)
+    {
+        Target->installEventFilter(this);
+    }
+
+    QList<Qt::CursorShape> Shapes;
+
+protected:
+    bool eventFilter(QObject*, QEvent* Event) override
+    {
+        if (Event->type() == FWatched) {
+            const QCursor* Cursor = QGuiApplication::overrideCursor();
+            Shapes.append(Cursor != nullptr ? Cursor->shape() : Qt::ArrowCursor);
+        }
+        return false;
+    }
+
+private:
+    QEvent::Type FWatched;
+};
 
 } // namespace
 
@@ -62,27 +105,40 @@ private slots:
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     }
 
+    // Heron is the text of the Heron block, or none where the block is hidden.
     void shapesReportTheirReferenceResults_data()
     {
+        using namespace ShapeCatalogue;
+        using PolygonLibrary::TRealPoint;
         QTest::addColumn<QString>("ButtonName");
         QTest::addColumn<QStringList>("Bounds");
         QTest::addColumn<QString>("Method1");
         QTest::addColumn<QString>("Order");
-        QTest::addColumn<bool>("HeronVisible");
+        QTest::addColumn<QString>("Method2");
+        QTest::addColumn<QString>("Heron");
         QTest::addColumn<bool>("SpinEditNEnabled");
         QTest::newRow("scalene triangle") << "SpeedButtonTriangle" << QStringList{"0", "450", "0", "300"}
-                                          << Area("-60868") << "Clockwise" << true << false;
+                                          << Area("-60868") << "Clockwise"
+                                          << EstimateText(ScaleneTriangle, TriangleWindow(600, 400), 0)
+                                          << Area("60868") << false;
         QTest::newRow("convex octagon") << "SpeedButtonOctagon" << QStringList{"0.0", "112.5", "25.0", "100.0"}
-                                        << Area("-2800.0") << "Clockwise" << false << false;
-        QTest::newRow("circle at N = 50") << "SpeedButtonCircle"
-                                          << QStringList{"-1.5750", "1.5750", "-1.0500", "1.0500"} << Area("3.1333")
-                                          << "Counterclockwise" << false << true;
+                                        << Area("-2800.0") << "Clockwise"
+                                        << EstimateText(ConvexOctagon, OctagonWindow(600, 400), 1) << QString()
+                                        << false;
+        QTest::newRow("circle at N = 50")
+            << "SpeedButtonCircle" << QStringList{"-1.5750", "1.5750", "-1.0500", "1.0500"} << Area("3.1333")
+            << "Counterclockwise"
+            << EstimateText(std::span<const TRealPoint>(BuildCircleApproximation(50)), CircleWindow(600, 400), 4)
+            << QString() << true;
         QTest::newRow("first non-convex polygon")
             << "SpeedButtonNonConvexPolygon1" << QStringList{"-0.2500", "1.2500", "0.0000", "1.0000"}
-            << Area("0.3050") << "Counterclockwise" << false << false;
+            << Area("0.3050") << "Counterclockwise"
+            << EstimateText(std::span<const TRealPoint>(BuildNonConvexPolygon1()), NonConvexPolygon1Window(600, 400), 4)
+            << QString() << false;
         QTest::newRow("second non-convex polygon")
             << "SpeedButtonNonConvexPolygon2" << QStringList{"0.00", "20.00", "0.00", "15.00"} << Area("119.24")
-            << "Counterclockwise" << false << false;
+            << "Counterclockwise" << EstimateText(NonConvexPolygon2, NonConvexPolygon2Window(), 2) << QString()
+            << false;
     }
 
     void shapesReportTheirReferenceResults()
@@ -91,7 +147,8 @@ private slots:
         QFETCH(QStringList, Bounds);
         QFETCH(QString, Method1);
         QFETCH(QString, Order);
-        QFETCH(bool, HeronVisible);
+        QFETCH(QString, Method2);
+        QFETCH(QString, Heron);
         QFETCH(bool, SpinEditNEnabled);
         // Start from another shape, so every text must be written by this click.
         QTest::mouseClick(ButtonName == "SpeedButtonOctagon" ? Form->SpeedButtonTriangle : Form->SpeedButtonOctagon,
@@ -103,8 +160,11 @@ private slots:
                  Bounds);
         QCOMPARE(Form->LabelMethod1Area->text(), Method1);
         QCOMPARE(Form->LabelOrder->text(), Order);
-        QCOMPARE(!Form->LabelMethod3->isHidden(), HeronVisible);
-        QCOMPARE(!Form->LabelMethod3Area->isHidden(), HeronVisible);
+        QCOMPARE(Form->LabelMethod2Area->text(), Method2);
+        QCOMPARE(!Form->LabelMethod3->isHidden(), !Heron.isNull());
+        QCOMPARE(!Form->LabelMethod3Area->isHidden(), !Heron.isNull());
+        if (!Heron.isNull())
+            QCOMPARE(Form->LabelMethod3Area->text(), Heron);
         QCOMPARE(Form->SpinEditN->isEnabled(), SpinEditNEnabled);
         for (TSpeedButton* Other : Form->findChildren<TSpeedButton*>())
             QCOMPARE(Other->isChecked(), Other->objectName() == ButtonName);
@@ -141,6 +201,30 @@ private slots:
         QTest::mouseClick(Button(ButtonName), Qt::LeftButton);
         const double Estimate = AreaNumber(Form->LabelMethod2Area->text());
         QVERIFY2(std::fabs(Estimate - ExactArea) < Band, qPrintable(Form->LabelMethod2Area->text()));
+    }
+
+    // From the triangle every other shape hides the Heron block, the display's last write, and
+    // gives xMax a text of another width.
+    void busyCursorShowsWhileTheDisplayWritesTheWindow_data()
+    {
+        QTest::addColumn<QString>("ButtonName");
+        QTest::newRow("convex octagon") << "SpeedButtonOctagon";
+        QTest::newRow("circle") << "SpeedButtonCircle";
+        QTest::newRow("first non-convex polygon") << "SpeedButtonNonConvexPolygon1";
+        QTest::newRow("second non-convex polygon") << "SpeedButtonNonConvexPolygon2";
+    }
+
+    void busyCursorShowsWhileTheDisplayWritesTheWindow()
+    {
+        QFETCH(QString, ButtonName);
+        Form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
+        TOverrideCursorProbe BoundWritten(Form->LabelxMax, QEvent::Resize);
+        TOverrideCursorProbe HeronHidden(Form->LabelMethod3Area, QEvent::Hide);
+        QTest::mouseClick(Button(ButtonName), Qt::LeftButton);
+        QCOMPARE(BoundWritten.Shapes, QList<Qt::CursorShape>{Qt::WaitCursor});
+        QCOMPARE(HeronHidden.Shapes, QList<Qt::CursorShape>{Qt::WaitCursor});
+        QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
     }
 
     void heronBlockFollowsTheTriangle()

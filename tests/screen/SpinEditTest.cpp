@@ -213,43 +213,58 @@ private slots:
     }
 
     // Whatever the modifiers, a key inserts only what the character rule takes; the key and its
-    // modifiers still choose the editing command.
+    // modifiers still choose the editing command. The key acts at Cursor, between the two digits
+    // unless the row says otherwise, so a deletion or an insertion shows where it took place;
+    // Then is typed after the key.
     void keysWithModifiersFollowTheCharacterRule_data()
     {
         QTest::addColumn<QString>("Initial");
+        QTest::addColumn<int>("Cursor");
         QTest::addColumn<int>("Key");
         QTest::addColumn<QString>("KeyText");
         QTest::addColumn<Qt::KeyboardModifiers>("Modifiers");
+        QTest::addColumn<QString>("Then");
         QTest::addColumn<QString>("Text");
         QTest::addColumn<int>("Changes");
-        QTest::newRow("Alt+x is refused") << "12" << int(Qt::Key_X) << "x" << Qt::KeyboardModifiers(Qt::AltModifier) << "12" << 0;
-        QTest::newRow("Super+y is refused") << "12" << int(Qt::Key_Y) << "y" << Qt::KeyboardModifiers(Qt::MetaModifier) << "12" << 0;
-        QTest::newRow("Ctrl+Alt+z is refused")
-            << "12" << int(Qt::Key_Z) << "z" << (Qt::ControlModifier | Qt::AltModifier) << "12" << 0;
+        const Qt::KeyboardModifiers None;
+        const Qt::KeyboardModifiers Alt(Qt::AltModifier);
+        const Qt::KeyboardModifiers Ctrl(Qt::ControlModifier);
+        QTest::newRow("Alt+x is refused") << "12" << 1 << int(Qt::Key_X) << "x" << Alt << "" << "12" << 0;
+        QTest::newRow("Super+y is refused")
+            << "12" << 1 << int(Qt::Key_Y) << "y" << Qt::KeyboardModifiers(Qt::MetaModifier) << "" << "12" << 0;
+        QTest::newRow("Ctrl+Alt+z is refused") << "12" << 1 << int(Qt::Key_Z) << "z" << (Ctrl | Alt) << "" << "12" << 0;
         QTest::newRow("AltGr+e gives no euro sign")
-            << "12" << int(Qt::Key_E) << "\u20ac" << Qt::KeyboardModifiers(Qt::GroupSwitchModifier) << "12" << 0;
-        QTest::newRow("Alt+5 types the digit") << "12" << int(Qt::Key_5) << "5" << Qt::KeyboardModifiers(Qt::AltModifier) << "125" << 1;
-        QTest::newRow("Backspace deletes") << "12" << int(Qt::Key_Backspace) << "\b" << Qt::KeyboardModifiers() << "1" << 1;
-        QTest::newRow("Delete deletes") << "12" << int(Qt::Key_Delete) << "\x7f" << Qt::KeyboardModifiers() << "12" << 0;
-        QTest::newRow("Ctrl+Backspace deletes a word")
-            << "12" << int(Qt::Key_Backspace) << "\b" << Qt::KeyboardModifiers(Qt::ControlModifier) << "" << 1;
+            << "12" << 1 << int(Qt::Key_E) << "\u20ac" << Qt::KeyboardModifiers(Qt::GroupSwitchModifier) << ""
+            << "12" << 0;
+        QTest::newRow("Alt+5 types the digit at the cursor")
+            << "12" << 1 << int(Qt::Key_5) << "5" << Alt << "" << "152" << 1;
+        QTest::newRow("Backspace deletes before the cursor")
+            << "12" << 1 << int(Qt::Key_Backspace) << "\b" << None << "" << "2" << 1;
+        QTest::newRow("Delete deletes after the cursor")
+            << "12" << 1 << int(Qt::Key_Delete) << "\x7f" << None << "" << "1" << 1;
+        QTest::newRow("Ctrl+Backspace deletes the word before the cursor")
+            << "12" << 2 << int(Qt::Key_Backspace) << "\b" << Ctrl << "" << "" << 1;
         QTest::newRow("Ctrl+A then typing replaces all")
-            << "12" << int(Qt::Key_A) << "\x01" << Qt::KeyboardModifiers(Qt::ControlModifier) << "12" << 0;
+            << "12" << 1 << int(Qt::Key_A) << "\x01" << Ctrl << "7" << "7" << 1;
     }
 
     void keysWithModifiersFollowTheCharacterRule()
     {
         QFETCH(QString, Initial);
+        QFETCH(int, Cursor);
         QFETCH(int, Key);
         QFETCH(QString, KeyText);
         QFETCH(Qt::KeyboardModifiers, Modifiers);
+        QFETCH(QString, Then);
         QFETCH(QString, Text);
         QFETCH(int, Changes);
         Field->SetText(Initial);
         FocusField();
+        Field->findChild<QLineEdit*>()->setCursorPosition(Cursor);
         QSignalSpy ChangeSpy(Field, &TSpinEdit::Change);
         QKeyEvent Press(QEvent::KeyPress, Key, Modifiers, KeyText);
         QApplication::sendEvent(Field, &Press);
+        QTest::keyClicks(Field, Then);
         QCOMPARE(Field->text(), Text);
         QCOMPARE(ChangeSpy.count(), Changes);
     }

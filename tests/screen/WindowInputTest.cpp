@@ -22,6 +22,16 @@ namespace {
 
 enum class TFieldEdit { SetValueText, SetCurrentValue, ReplaceText, InsertText, DeleteText };
 
+struct TEnabledChangeCounter : QObject {
+    explicit TEnabledChangeCounter(QObject* Watched) { Watched->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* Event) override
+    {
+        Changes += Event->type() == QEvent::EnabledChange;
+        return false;
+    }
+    int Changes = 0;
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(TFieldEdit)
@@ -65,7 +75,7 @@ private slots:
 
     void cleanup() { Form.reset(); }
 
-    // Every step runs a display that disables and enables the field; the repeat goes on.
+    // Every step runs a display; the repeat goes on.
     void heldArrowRepeatsWhileEachStepRedraws()
     {
         ShowCircleWithFocus();
@@ -96,6 +106,28 @@ private slots:
         QCOMPARE(Changes.count(), 5);
         // (51 / 2) sin(2π / 51) = 3.133651...
         QCOMPARE(Form->LabelMethod1Area->text(), QStringLiteral("Area = 3.1337 units\u00b2"));
+    }
+
+    // The field's state is decided once per event: no step, key, typed digit or circle click
+    // disables and enables it in passing, which would reset a spin box's arrow state. Only the
+    // display of another shape disables it, once, and a circle click enables it, once.
+    void fieldChangesStateOnlyBetweenShapes()
+    {
+        ShowCircleWithFocus();
+        TEnabledChangeCounter Counter(Form->SpinEditN);
+        QTest::mouseClick(Form->SpinEditN, Qt::LeftButton, {}, UpArrow());
+        QTest::keyClick(Form->windowHandle(), Qt::Key_Up);
+        QTest::keyClick(Form->windowHandle(), Qt::Key_7);
+        QTest::mouseClick(Form->SpeedButtonCircle, Qt::LeftButton);
+        QCOMPARE(Form->SpinEditN->text(), QStringLiteral("527"));
+        QCOMPARE(Counter.Changes, 0);
+        QTest::mouseClick(Form->SpeedButtonOctagon, Qt::LeftButton);
+        QTest::mouseClick(Form->SpeedButtonTriangle, Qt::LeftButton);
+        QCOMPARE(Counter.Changes, 1);
+        QVERIFY(!Form->SpinEditN->isEnabled());
+        QTest::mouseClick(Form->SpeedButtonCircle, Qt::LeftButton);
+        QCOMPARE(Counter.Changes, 2);
+        QVERIFY(Form->SpinEditN->isEnabled());
     }
 
     // A screen reader's or switch user's action on a shape button is a click: the button goes

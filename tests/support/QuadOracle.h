@@ -1,6 +1,8 @@
 // An independent reference for extended sines and cosines: IEEE quadruple precision (113 bits),
-// from libquadmath where long double is the x87 format and from the C library where long double
-// is quadruple itself (aarch64). Errors are measured in units in the last place of extended.
+// from the C library where long double is quadruple itself (aarch64, mips64el, s390x), from
+// libquadmath where the compiler has __float128 (x86), and from Boost's binary floating point,
+// header only and wider still, elsewhere (32-bit Arm, whose long double is double). Errors are
+// measured in units in the last place of extended.
 #pragma once
 
 #include "extended/Extended.h"
@@ -65,7 +67,33 @@ inline TQuad QuadPowerOfTwo(int Exponent)
 }
 
 #else
-#error "no quadruple-precision reference on this platform"
+
+#include <boost/multiprecision/cpp_bin_float.hpp>
+
+// Wider than quadruple: Boost reduces an angle at the precision of its type, and near a zero of
+// the sine 113 bits of 2π would leave errors of dozens of extended ulps.
+using TQuad = boost::multiprecision::number<boost::multiprecision::cpp_bin_float<192, boost::multiprecision::digit_base_2>>;
+
+inline TQuad QuadSin(TQuad x)
+{
+    return boost::multiprecision::sin(x);
+}
+
+inline TQuad QuadCos(TQuad x)
+{
+    return boost::multiprecision::cos(x);
+}
+
+inline int QuadExponent(TQuad x)
+{
+    return boost::multiprecision::ilogb(x);
+}
+
+inline TQuad QuadPowerOfTwo(int Exponent)
+{
+    return boost::multiprecision::ldexp(TQuad{1}, Exponent);
+}
+
 #endif
 
 // Exact: the double nearest Value and the rest, which has at most 11 significant bits.

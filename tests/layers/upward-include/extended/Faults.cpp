@@ -1,0 +1,3 @@
+#include "errors/Errors.h"
+#include "runtime/IntegerMath.h"
+#include <cstdint>

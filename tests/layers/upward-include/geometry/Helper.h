@@ -1,0 +1,2 @@
+#include "extended/Extended.h"
+#include "tests/support/RandomPolygon.h"
