@@ -2,6 +2,7 @@
 #include "app/CommandLine.h"
 #include "app/PlatformRoute.h"
 #include "app/PlatformStart.h"
+#include "app/QtTranslations.h"
 #include "app/SessionBus.h"
 #include "screen/Application.h"
 #include "screen/FormPolygonQuorvel.h"
@@ -18,6 +19,7 @@ int main(int argc, char** argv)
     TPlatformStart PlatformStart;
     TApplication Quorvel(QtArguments.Count(), QtArguments.Values());
     PlatformStart.Started();
+    InstallQtTranslations(Quorvel);
     SetApplicationIdentity();
     Quorvel.Initialize();
     Quorvel.CreateForm(FormPolygonQuorvel);

@@ -1,30 +1,65 @@
-# The Debian package, built by `cpack -G DEB` from the install rules. Depends is worked out by
-# dpkg-shlibdeps from the program's libraries; two are named by hand, since nothing links them:
-# the font, without which a substitute cuts off the Method 1 text, and Qt's platform plugins,
-# which Qt's own package only recommends and without which no window opens.
+# The Debian package built by `cpack -G DEB` from the install rules, described by debian/control's
+# binary stanza and versioned by debian/changelog, as the package dpkg-buildpackage builds.
+# Depends is worked out by dpkg-shlibdeps from the program's libraries beside the packages
+# debian/control names by hand, which nothing links.
+
+# The value of one field of the source stanza (Source) or the binary one (Package), its
+# continuation lines joined by newlines.
+function(quorvel_control_field stanza field variable)
+  file(READ ${PROJECT_SOURCE_DIR}/debian/control Control)
+  string(FIND "${Control}" "\nPackage: quorvel\n" BinaryStart)
+  if(stanza STREQUAL Source)
+    string(SUBSTRING "${Control}" 0 ${BinaryStart} Stanza)
+  else()
+    string(SUBSTRING "${Control}" ${BinaryStart} -1 Stanza)
+  endif()
+  if(NOT Stanza MATCHES "(^|\n)${field}: ([^\n]*(\n[ \t][^\n]*)*)")
+    message(FATAL_ERROR "debian/control: no field ${field} in the ${stanza} stanza")
+  endif()
+  set(${variable} "${CMAKE_MATCH_2}" PARENT_SCOPE)
+endfunction()
+
+# A relation field as CPack takes it: one line, without the ${...} substitutions dh fills in.
+function(quorvel_control_relations field variable)
+  quorvel_control_field(Package ${field} Value)
+  string(REGEX REPLACE "\\\${[^}]*}," "" Value "${Value}")
+  string(REGEX REPLACE "[ \t\n]+" " " Value "${Value}")
+  string(STRIP "${Value}" Value)
+  string(REGEX REPLACE ",$" "" Value "${Value}")
+  set(${variable} "${Value}" PARENT_SCOPE)
+endfunction()
+
 set(CPACK_PACKAGE_NAME quorvel)
 set(CPACK_PACKAGE_VENDOR "The Quorvel developers")
-set(CPACK_PACKAGE_CONTACT "The Quorvel developers <quorvel@users.noreply.github.com>")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "compare ways of computing a polygon's area")
-set(CPACK_PACKAGE_DESCRIPTION [=[
-Polygon Quorvel shows and compares ways of computing the area of a plane
-polygon, with its centroid and its orientation. Pick one of five built-in
-shapes: a scalene triangle, a convex octagon, a regular N-gon or one of two
-non-convex polygons. The window draws the shape, marks its centroid, numbers
-its corners and reports the exact signed area from the corner coordinates
-(the shoelace sum) with the orientation it implies, an estimate from counting
-the cells of a rasterised outline, and for the triangle Heron's formula.]=])
+set(CPACK_DEBIAN_PACKAGE_RELEASE ${QUORVEL_DEBIAN_REVISION})
+# debian/control's description: the summary line, then the text indented by a space, with " ."
+# for an empty line; CPack takes the two apart and plain, and indents the text itself.
+quorvel_control_field(Package Description Description)
+string(REGEX REPLACE "\n \\.(\n|$)" "\n\n" Description "${Description}")
+string(REGEX REPLACE "\n " "\n" Description "${Description}")
+string(FIND "${Description}" "\n" SummaryEnd)
+string(SUBSTRING "${Description}" 0 ${SummaryEnd} CPACK_PACKAGE_DESCRIPTION_SUMMARY)
+math(EXPR TextStart "${SummaryEnd} + 1")
+string(SUBSTRING "${Description}" ${TextStart} -1 CPACK_PACKAGE_DESCRIPTION)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR})
 
+quorvel_control_field(Source Maintainer CPACK_PACKAGE_CONTACT)
+quorvel_control_field(Source Section CPACK_DEBIAN_PACKAGE_SECTION)
+quorvel_control_field(Source Priority CPACK_DEBIAN_PACKAGE_PRIORITY)
+quorvel_control_field(Source Homepage CPACK_DEBIAN_PACKAGE_HOMEPAGE)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SECTION science)
-set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${PROJECT_HOMEPAGE_URL})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, qt6-qpa-plugins")
-# Qt's Wayland platform, for a Wayland session without XWayland.
-set(CPACK_DEBIAN_PACKAGE_SUGGESTS "qt6-wayland")
+quorvel_control_relations(Depends CPACK_DEBIAN_PACKAGE_DEPENDS)
+quorvel_control_relations(Recommends CPACK_DEBIAN_PACKAGE_RECOMMENDS)
+quorvel_control_relations(Suggests CPACK_DEBIAN_PACKAGE_SUGGESTS)
+
+# The package's documents are Debian's: the copyright file in place of the licence text, and
+# the changelog.
+set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/QuorvelPackageDocuments.cmake)
+set(CPACK_QUORVEL_DOCUMENTS_DIR ${QUORVEL_DOCUMENTS_DIR})
+set(CPACK_QUORVEL_COPYRIGHT ${PROJECT_SOURCE_DIR}/debian/copyright)
+set(CPACK_QUORVEL_CHANGELOG ${PROJECT_BINARY_DIR}/data/changelog.Debian.gz)
 
 include(CPack)
