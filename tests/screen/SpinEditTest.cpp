@@ -381,6 +381,11 @@ private slots:
         QVERIFY(Opened);
         QCOMPARE(Field->text(), QStringLiteral("5000"));
         QCOMPARE(ChangeSpy.count(), 0);
+        // The offscreen platform hands the activation back from the closed menu through its event
+        // queue, which under load can leave the window inactive; active again, the field has the
+        // focus.
+        Window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Window.get()));
         QTRY_VERIFY(Field->hasFocus());
         // The focus leaving for another control still corrects.
         OtherControl->setFocus(Qt::TabFocusReason);
