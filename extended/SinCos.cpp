@@ -70,8 +70,8 @@ TPolynomialPair HornerPair(const std::array<TExtended, Count>& SinCoefficients, 
 {
     TPolynomialPair Sum{SinCoefficients[Count - 1], CosCoefficients[Count - 1]};
     for (std::size_t i = Count - 1; i-- > 0;) {
-        Sum.Sin = Sum.Sin * z + SinCoefficients[i];
-        Sum.Cos = Sum.Cos * z + CosCoefficients[i];
+        Sum.Sin = MultiplyThenAdd(Sum.Sin, z, SinCoefficients[i]);
+        Sum.Cos = MultiplyThenAdd(Sum.Cos, z, CosCoefficients[i]);
     }
     return Sum;
 }
