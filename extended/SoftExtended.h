@@ -260,7 +260,7 @@ private:
         if (Magnitude == 0)
             return Zero(false);
         const int Shift = std::countl_zero(Magnitude);
-        return FromBits(static_cast<std::uint16_t>((Negative ? SignBit : 0) | (63 - Shift + ExponentBias)), Magnitude << Shift);
+        return FromWords((std::uint64_t{Negative} << 15) | static_cast<unsigned>(63 - Shift + ExponentBias), Magnitude << Shift);
     }
 
     static TSoftExtended AddMagnitudes(SoftExtendedKernel::TUnpacked A, SoftExtendedKernel::TUnpacked B)
@@ -446,7 +446,7 @@ inline TSoftExtended::TSoftExtended(double Value)
     const auto Field = static_cast<unsigned>(Bits >> 52) & 0x7FF;
     if (Field - 1 < 0x7FE) [[likely]] {
         // The shift drops the sign and the exponent and leaves the fraction under the integer bit.
-        FSignExponent = static_cast<std::uint16_t>(((Bits >> 48) & SignBit) | (Field - 1023 + ExponentBias));
+        FSignExponent = ((Bits >> 48) & SignBit) | (Field - 1023 + ExponentBias);
         FSignificand = IntegerBit | (Bits << 11);
     } else {
         *this = FromSpecialDouble(Value);
