@@ -28,6 +28,13 @@ inline TExtended Abs(TExtended Value)
     return __builtin_fabsl(Value);
 }
 
+// A × B + C in two roundings, the product's and the sum's (the x87 unit has no fused form); the
+// software type passes the product to the sum unpacked.
+inline TExtended MultiplyThenAdd(TExtended A, TExtended B, TExtended C)
+{
+    return A * B + C;
+}
+
 // Significand × 2^Exponent, exact for every value the type holds. Constants are written this way,
 // since a long double literal means another format on other machines.
 inline TExtended ExtendedFromParts(std::uint64_t Significand, int Exponent)

@@ -55,12 +55,24 @@ const TConstants& Constants()
     return Value;
 }
 
+struct TPolynomialPair {
+    TExtended Sin;
+    TExtended Cos;
+};
+
+// S(z) and C(z) by Horner's rule, a step of each in turn: the two chains are independent, and
+// interleaved they overlap in the processor, where one after the other each waits on every step
+// (bench_circle BM_BuildCircleApproximation/65536, software type: 28.9–29.8 ms one after the
+// other, 24.6–24.9 ms interleaved; the x87 unit alike both ways, 3.7–3.8 ms).
 template <std::size_t Count>
-TExtended Horner(const std::array<TExtended, Count>& Coefficients, TExtended z)
+TPolynomialPair HornerPair(const std::array<TExtended, Count>& SinCoefficients, const std::array<TExtended, Count>& CosCoefficients,
+                           TExtended z)
 {
-    TExtended Sum = Coefficients[Count - 1];
-    for (std::size_t i = Count - 1; i-- > 0;)
-        Sum = Sum * z + Coefficients[i];
+    TPolynomialPair Sum{SinCoefficients[Count - 1], CosCoefficients[Count - 1]};
+    for (std::size_t i = Count - 1; i-- > 0;) {
+        Sum.Sin = MultiplyThenAdd(Sum.Sin, z, SinCoefficients[i]);
+        Sum.Cos = MultiplyThenAdd(Sum.Cos, z, CosCoefficients[i]);
+    }
     return Sum;
 }
 
@@ -127,10 +139,10 @@ TSinCos SinCos(TExtended x)
     // being all of Low's effect that an ulp can see.
     const TExtended HalfZ = z.High * C.Half;
     const TExtended w = C.One - HalfZ;
-    const TExtended CosRest =
-        (z.High * z.High * Horner(C.CosCoefficients, z.High) - r.High * r.Low) - z.Low * C.Half;
+    const TPolynomialPair Polynomials = HornerPair(C.SinCoefficients, C.CosCoefficients, z.High);
+    const TExtended CosRest = (z.High * z.High * Polynomials.Cos - r.High * r.Low) - z.Low * C.Half;
     const TExtended Cos = w + (((C.One - w) - HalfZ) + CosRest);
-    const TExtended Sin = r.High + (r.High * z.High * Horner(C.SinCoefficients, z.High) + r.Low * w);
+    const TExtended Sin = r.High + (r.High * z.High * Polynomials.Sin + r.Low * w);
 
     switch (r.Quadrant & 3) {
     case 0:

@@ -189,16 +189,19 @@ public:
     friend bool operator>=(TSoftExtended A, TSoftExtended B) { return B <= A; }
 
     friend TSoftExtended Sqrt(TSoftExtended A);
+    friend TSoftExtended MultiplyThenAdd(TSoftExtended A, TSoftExtended B, TSoftExtended C);
 
 private:
     enum class TOrder { Less, Equal, Greater, Unordered };
 
-    constexpr std::uint16_t ExponentField() const { return static_cast<std::uint16_t>(FSignExponent & SoftExtendedKernel::ExponentMask); }
+    // In whole words: 16-bit arithmetic would merge into the registers' old contents, a wait on
+    // every operation's path.
+    constexpr int ExponentField() const { return static_cast<int>(FSignExponent & SoftExtendedKernel::ExponentMask); }
     constexpr bool IsNegative() const { return (FSignExponent & SoftExtendedKernel::SignBit) != 0; }
     // An exponent field from 1 to 0x7FFE: a normal number, whose integer bit is set.
     constexpr bool IsNormal() const
     {
-        return static_cast<std::uint16_t>(ExponentField() - 1) < SoftExtendedKernel::ExponentMask - 1;
+        return static_cast<unsigned>(ExponentField() - 1) < SoftExtendedKernel::ExponentMask - 1u;
     }
     constexpr bool IsZero() const { return ExponentField() == 0 && FSignificand == 0; }
     constexpr bool IsInfinite() const
@@ -207,6 +210,14 @@ private:
     }
     constexpr bool IsSignalling() const { return IsNan() && (FSignificand & SoftExtendedKernel::QuietBit) == 0; }
 
+    // FromBits with the sign and exponent already in a word.
+    static constexpr TSoftExtended FromWords(std::uint64_t SignExponent, std::uint64_t Significand)
+    {
+        TSoftExtended Result;
+        Result.FSignExponent = SignExponent;
+        Result.FSignificand = Significand;
+        return Result;
+    }
     static constexpr TSoftExtended Zero(bool Negative) { return FromBits(Negative ? SoftExtendedKernel::SignBit : 0, 0); }
     static constexpr TSoftExtended Infinity(bool Negative)
     {
@@ -220,14 +231,20 @@ private:
     }
     SoftExtendedKernel::TUnpacked Unpack() const;
 
+    // One test for the common case of a rounding: a normal exponent and no carry out of the word.
+    static bool RoundsToNormal(int Exponent, std::uint64_t RoundedSignificand)
+    {
+        using namespace SoftExtendedKernel;
+        return static_cast<unsigned>(Exponent - MinNormalExponent) <= MaxExponent - MinNormalExponent && RoundedSignificand != 0;
+    }
+
     // Significand × 2^(Exponent − 127) with bit 127 of Significand set, rounded to the format.
     static TSoftExtended Pack(bool Negative, int Exponent, SoftExtendedKernel::TWide Significand)
     {
         using namespace SoftExtendedKernel;
-        // One test for the common case: a normal exponent and no rounding carry out of the word.
         const std::uint64_t High = RoundedHigh(Significand);
-        if (static_cast<unsigned>(Exponent - MinNormalExponent) <= MaxExponent - MinNormalExponent && High != 0) [[likely]]
-            return FromBits(static_cast<std::uint16_t>((Negative ? SignBit : 0) | (Exponent + ExponentBias)), High);
+        if (RoundsToNormal(Exponent, High)) [[likely]]
+            return FromWords((std::uint64_t{Negative} << 15) | static_cast<unsigned>(Exponent + ExponentBias), High);
         return PackSpecial(Negative, Exponent, Significand);
     }
     // Pack for a carry, an overflow or a subnormal result.
@@ -243,7 +260,7 @@ private:
         if (Magnitude == 0)
             return Zero(false);
         const int Shift = std::countl_zero(Magnitude);
-        return FromBits(static_cast<std::uint16_t>((Negative ? SignBit : 0) | (63 - Shift + ExponentBias)), Magnitude << Shift);
+        return FromWords((std::uint64_t{Negative} << 15) | static_cast<unsigned>(63 - Shift + ExponentBias), Magnitude << Shift);
     }
 
     static TSoftExtended AddMagnitudes(SoftExtendedKernel::TUnpacked A, SoftExtendedKernel::TUnpacked B)
@@ -315,12 +332,22 @@ private:
     }
     static TSoftExtended AddSpecial(TSoftExtended A, TSoftExtended B, bool NegativeB);
 
-    static TSoftExtended MultiplyMagnitudes(bool Negative, SoftExtendedKernel::TUnpacked A, SoftExtendedKernel::TUnpacked B)
+    // The product of two significands as Pack takes it, with its exponent.
+    struct TProduct {
+        int Exponent;
+        SoftExtendedKernel::TWide Significand;
+    };
+    static TProduct MultiplySignificands(SoftExtendedKernel::TUnpacked A, SoftExtendedKernel::TUnpacked B)
     {
         using namespace SoftExtendedKernel;
         const TWide Product = TWide{A.Significand} * B.Significand;
         const bool Top = static_cast<std::uint64_t>(Product >> 64) >> 63;
-        return Pack(Negative, A.Exponent + B.Exponent + Top, Top ? Product : Product << 1);
+        return {A.Exponent + B.Exponent + Top, Top ? Product : Product << 1};
+    }
+    static TSoftExtended MultiplyMagnitudes(bool Negative, SoftExtendedKernel::TUnpacked A, SoftExtendedKernel::TUnpacked B)
+    {
+        const TProduct Product = MultiplySignificands(A, B);
+        return Pack(Negative, Product.Exponent, Product.Significand);
     }
     static TSoftExtended MultiplySpecial(TSoftExtended A, TSoftExtended B);
 
@@ -388,6 +415,23 @@ inline TSoftExtended operator*(TSoftExtended A, TSoftExtended B)
     return TSoftExtended::MultiplySpecial(A, B);
 }
 
+// A × B + C rounded twice, bit for bit as the two operations: a normal product passes to the
+// addition unpacked, and any other case takes the two operations themselves, which raise its
+// faults (the product's fast path raises none). The sine's and cosine's Horner steps take it
+// (bench_circle BM_BuildCircleApproximation/65536: 27.0–27.7 ms with the two operations,
+// 24.3–25.1 ms this way).
+inline TSoftExtended MultiplyThenAdd(TSoftExtended A, TSoftExtended B, TSoftExtended C)
+{
+    using namespace SoftExtendedKernel;
+    if (A.IsNormal() && B.IsNormal() && C.IsNormal()) [[likely]] {
+        const TSoftExtended::TProduct Product = TSoftExtended::MultiplySignificands(A.UnpackNormal(), B.UnpackNormal());
+        const std::uint64_t High = RoundedHigh(Product.Significand);
+        if (TSoftExtended::RoundsToNormal(Product.Exponent, High)) [[likely]]
+            return TSoftExtended::AddMagnitudes({A.IsNegative() != B.IsNegative(), Product.Exponent, High}, C.UnpackNormal());
+    }
+    return A * B + C;
+}
+
 inline TSoftExtended operator/(TSoftExtended A, TSoftExtended B)
 {
     if (A.IsNormal() && B.IsNormal()) [[likely]]
@@ -402,7 +446,7 @@ inline TSoftExtended::TSoftExtended(double Value)
     const auto Field = static_cast<unsigned>(Bits >> 52) & 0x7FF;
     if (Field - 1 < 0x7FE) [[likely]] {
         // The shift drops the sign and the exponent and leaves the fraction under the integer bit.
-        FSignExponent = static_cast<std::uint16_t>(((Bits >> 48) & SignBit) | (Field - 1023 + ExponentBias));
+        FSignExponent = ((Bits >> 48) & SignBit) | (Field - 1023 + ExponentBias);
         FSignificand = IntegerBit | (Bits << 11);
     } else {
         *this = FromSpecialDouble(Value);

@@ -21,7 +21,9 @@ using RunTime::TExtended;
 
 // One edge's cross term, formed from extended products and rounded to double once; that rounded
 // value feeds all three sums, each rounded to double as it is stored. Store runs the computation
-// of each stored value on its inputs.
+// of each stored value on its inputs. A moment's product and sum go to MultiplyThenAdd, the sum
+// being the same either way round (bench_geometry BM_PolygonCentroid/65536, software type:
+// 5.4–5.6 ms as two operations, 4.8–4.9 ms this way).
 template <typename TStore>
 inline void AddEdge(TMomentSums& Sums, const TRealPoint& P, const TRealPoint& Q, TStore Store)
 {
@@ -30,10 +32,10 @@ inline void AddEdge(TMomentSums& Sums, const TRealPoint& P, const TRealPoint& Q,
     }, P.x, P.y, Q.x, Q.y);
     Sums.A2 = Store([](double A2, double Cross) { return static_cast<double>(A2 + TExtended(Cross)); }, Sums.A2, t);
     Sums.SX = Store([](double SX, double Qx, double Px, double Cross) {
-        return static_cast<double>(SX + (TExtended(Qx) + Px) * Cross);
+        return static_cast<double>(RunTime::MultiplyThenAdd(TExtended(Qx) + Px, TExtended(Cross), TExtended(SX)));
     }, Sums.SX, Q.x, P.x, t);
     Sums.SY = Store([](double SY, double Qy, double Py, double Cross) {
-        return static_cast<double>(SY + (TExtended(Qy) + Py) * Cross);
+        return static_cast<double>(RunTime::MultiplyThenAdd(TExtended(Qy) + Py, TExtended(Cross), TExtended(SY)));
     }, Sums.SY, Q.y, P.y, t);
 }
 

@@ -74,6 +74,18 @@ public:
         return {Scaled(Dividend), Scaled(Divisor)};
     }
 
+    // A factor that puts A's product within a few places of the subnormal or the overflow
+    // boundary, where a multiply-then-add must leave its short path.
+    long double NearBoundaryFactor(long double A)
+    {
+        const int Field = X87Oracle::FromHardware(A).SignExponentBits() & 0x7FFF;
+        const int Target = ((Draw() & 1) ? 1 : 0x7FFE) + static_cast<int>(Draw() % 7) - 3;
+        const int FactorField = Target - Field + 0x3FFF;
+        if (Field == 0 || Field == 0x7FFF || FactorField < 1 || FactorField > 0x7FFE)
+            return Any();
+        return Make(static_cast<std::uint16_t>(FactorField), Significand());
+    }
+
     double AnyDouble()
     {
         const std::uint64_t Bits = Draw();
@@ -159,6 +171,48 @@ TEST(SoftExtendedRandom, MatchesTheX87UnitOnSquareRootsAndQuotientsNearTheirBoun
         const auto [Dividend, Divisor] = Operands.NearExactQuotient();
         Mismatches += !Matches(TOperation::Divide, Dividend, Divisor, i);
         Mismatches += !Matches(TOperation::Sqrt, Operands.NearSquare(), 0, i);
+    }
+    EXPECT_EQ(Mismatches, 0);
+}
+
+// A Horner step, the product rounded and then the sum, on both sides from clear flags.
+X87Oracle::TOutcome HardwareMultiplyThenAdd(long double A, long double B, long double C)
+{
+    X87Oracle::ClearAllFaults();
+    RunTime::PinFloat(A);
+    RunTime::PinFloat(B);
+    RunTime::PinFloat(C);
+    long double Result = A * B + C;
+    RunTime::PinFloat(Result);
+    const TSoftExtended Bits = X87Oracle::FromHardware(Result);
+    return {Bits.SignExponentBits(), Bits.SignificandBits(), X87Oracle::HardwareFaults()};
+}
+
+X87Oracle::TOutcome SoftMultiplyThenAdd(long double A, long double B, long double C)
+{
+    X87Oracle::ClearAllFaults();
+    const TSoftExtended Result =
+        MultiplyThenAdd(X87Oracle::FromHardware(A), X87Oracle::FromHardware(B), X87Oracle::FromHardware(C));
+    return {Result.SignExponentBits(), Result.SignificandBits(), RunTime::PendingSoftFaults()};
+}
+
+TEST(SoftExtendedRandom, MultipliesThenAddsAsTheX87UnitDoes)
+{
+    TOperands Operands;
+    int Mismatches = 0;
+    for (int i = 0; i < PairCount && Mismatches < 10; ++i) {
+        const long double A = Operands.Any();
+        const long double B = (i % 3 == 0) ? Operands.Any() : Operands.NearBoundaryFactor(A);
+        // An addend beside the rounded product cancels it or leaves a tie.
+        const long double C = (i % 2) ? Operands.Near(X87Oracle::ToHardware(X87Oracle::FromHardware(A) * X87Oracle::FromHardware(B)))
+                                      : Operands.Any();
+        const X87Oracle::TOutcome Hard = HardwareMultiplyThenAdd(A, B, C);
+        const X87Oracle::TOutcome Soft = SoftMultiplyThenAdd(A, B, C);
+        if (Soft != Hard) {
+            ++Mismatches;
+            ADD_FAILURE() << "case " << i << ": " << X87Oracle::Hex(A) << " * " << X87Oracle::Hex(B) << " + " << X87Oracle::Hex(C)
+                          << ": soft " << X87Oracle::Describe(Soft) << ", x87 " << X87Oracle::Describe(Hard);
+        }
     }
     EXPECT_EQ(Mismatches, 0);
 }
