@@ -28,3 +28,9 @@ endif()
 if(QUORVEL_LEGACY_NAN)
   target_compile_definitions(quorvel_build_flags INTERFACE QUORVEL_LEGACY_NAN)
 endif()
+
+# 32-bit x86 passes vectors differently without SSE; the coordinate pairs of the mapping pass only
+# between inline functions, never across a library's boundary, so gcc's note on it has no reader.
+if(CMAKE_SYSTEM_PROCESSOR MATCHES "^i[3-6]86$")
+  target_compile_options(quorvel_build_flags INTERFACE -Wno-psabi)
+endif()
