@@ -6,7 +6,6 @@ namespace RunTime {
 
 std::string DecimalSeparator()
 {
-    std::setlocale(LC_NUMERIC, "");
     return std::localeconv()->decimal_point;
 }
 
