@@ -1,9 +1,11 @@
 // The N-gon builder beside the bare loop of the same formula with glibc's cosl and sinl (no
-// checks, storage obtained once outside the timing), and the rejection of an N above 65536,
-// which obtains the storage and fails without computing a vertex.
+// checks, storage obtained once outside the timing), the rejection of an N above 65536, which
+// obtains the storage and fails without computing a vertex, and on the N-gon's angles SinCos
+// beside DoubleSinCos, which the builder calls.
 #include "bench/References.h"
 #include "catalogue/ShapeCatalogue.h"
 #include "errors/Errors.h"
+#include "extended/DoubleSinCos.h"
 #include "geometry/PolygonLibrary.h"
 
 #include <benchmark/benchmark.h>
@@ -55,8 +57,40 @@ void BM_RejectCircle(benchmark::State& State)
     }
 }
 
+std::vector<double> CircleAngles(std::int32_t N)
+{
+    std::vector<double> Angles;
+    for (std::int32_t i = 0; i <= N; ++i)
+        Angles.push_back(static_cast<double>((RunTime::TExtended(i) * RunTime::TwoPi()) / RunTime::TExtended(N)));
+    return Angles;
+}
+
+void BM_SinCos(benchmark::State& State)
+{
+    const std::vector<double> Angles = CircleAngles(static_cast<std::int32_t>(State.range(0)));
+    for (auto _ : State) {
+        for (const double Angle : Angles) {
+            const RunTime::TSinCos Result = RunTime::SinCos(RunTime::TExtended(Angle));
+            benchmark::DoNotOptimize(Result);
+        }
+    }
+}
+
+void BM_DoubleSinCos(benchmark::State& State)
+{
+    const std::vector<double> Angles = CircleAngles(static_cast<std::int32_t>(State.range(0)));
+    for (auto _ : State) {
+        for (const double Angle : Angles) {
+            const RunTime::TDoubleSinCos Result = RunTime::DoubleSinCos(Angle);
+            benchmark::DoNotOptimize(Result);
+        }
+    }
+}
+
 } // namespace
 
+BENCHMARK(BM_SinCos)->Arg(65536)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Minimum);
+BENCHMARK(BM_DoubleSinCos)->Arg(65536)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Minimum);
 BENCHMARK(BM_BareCircleLoop)->Arg(65536)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Minimum);
 BENCHMARK(BM_BuildCircleApproximation)
     ->Arg(3)

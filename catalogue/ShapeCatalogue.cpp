@@ -1,7 +1,7 @@
 #include "catalogue/ShapeCatalogue.h"
 
+#include "extended/DoubleSinCos.h"
 #include "extended/FloatFaults.h"
-#include "extended/SinCos.h"
 #include "extended/Sqrt.h"
 #include "runtime/Hypot.h"
 #include "runtime/IntegerMath.h"
@@ -133,9 +133,8 @@ TRealPointArray BuildCircleApproximation(std::int32_t N)
             const auto Stored = static_cast<std::int32_t>(Vertices.size());
             for (std::int32_t i = 0; i < Stored; ++i) {
                 const double Angle = static_cast<double>((RunTime::TExtended(i) * Turn) / Divisor);
-                const RunTime::TSinCos Vertex = RunTime::SinCos(RunTime::TExtended(Angle));
-                Vertices[static_cast<std::size_t>(i)] =
-                    RealPoint(static_cast<double>(Vertex.Cos), static_cast<double>(Vertex.Sin));
+                const RunTime::TDoubleSinCos Vertex = RunTime::DoubleSinCos(Angle);
+                Vertices[static_cast<std::size_t>(i)] = RealPoint(Vertex.Cos, Vertex.Sin);
             }
             const TRealPoint& Last = Vertices.back();
             return std::array<double, 2>{Last.x, Last.y};

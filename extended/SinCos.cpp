@@ -62,8 +62,9 @@ struct TPolynomialPair {
 
 // S(z) and C(z) by Horner's rule, a step of each in turn: the two chains are independent, and
 // interleaved they overlap in the processor, where one after the other each waits on every step
-// (bench_circle BM_BuildCircleApproximation/65536, software type: 28.9–29.8 ms one after the
-// other, 24.6–24.9 ms interleaved; the x87 unit alike both ways, 3.7–3.8 ms).
+// (the N-gon builder at 65536 vertices when it called SinCos on every one, software type:
+// 28.9–29.8 ms one after the other, 24.6–24.9 ms interleaved; the x87 unit alike both ways,
+// 3.7–3.8 ms).
 template <std::size_t Count>
 TPolynomialPair HornerPair(const std::array<TExtended, Count>& SinCoefficients, const std::array<TExtended, Count>& CosCoefficients,
                            TExtended z)

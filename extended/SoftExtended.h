@@ -53,8 +53,8 @@ inline TWide ShiftRightSticky(TWide Value, int Shift)
 // The upper 64 bits of Value rounded to nearest, ties to even, on the lower 64. The result can be
 // 2^64, which wraps to 0; the callers that can reach it test for that. Low + Half − 1 + (High & 1)
 // carries exactly when Low lies above the half or on it with High odd. The per-operation
-// benchmark sees no difference from the plain comparison, but the N-gon builder does
-// (bench_circle BM_BuildCircleApproximation/65536, software type: 32–38 ms this way, 50–59 ms
+// benchmark sees no difference from the plain comparison, but SinCos does (the N-gon builder at
+// 65536 vertices when it called SinCos on every one, software type: 32–38 ms this way, 50–59 ms
 // with Low > Half || (Low == Half && High odd)).
 inline std::uint64_t RoundedHigh(TWide Value)
 {
@@ -418,8 +418,8 @@ inline TSoftExtended operator*(TSoftExtended A, TSoftExtended B)
 // A × B + C rounded twice, bit for bit as the two operations: a normal product passes to the
 // addition unpacked, and any other case takes the two operations themselves, which raise its
 // faults (the product's fast path raises none). The sine's and cosine's Horner steps take it
-// (bench_circle BM_BuildCircleApproximation/65536: 27.0–27.7 ms with the two operations,
-// 24.3–25.1 ms this way).
+// (the N-gon builder at 65536 vertices when it called SinCos on every one: 27.0–27.7 ms with the
+// two operations, 24.3–25.1 ms this way).
 inline TSoftExtended MultiplyThenAdd(TSoftExtended A, TSoftExtended B, TSoftExtended C)
 {
     using namespace SoftExtendedKernel;
