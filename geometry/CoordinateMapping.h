@@ -6,8 +6,10 @@
 
 #include "geometry/PolygonLibrary.h"
 
+#include <bit>
 #include <cfloat>
 #include <cstdint>
+#include <limits>
 
 namespace PolygonLibrary {
 
@@ -16,54 +18,83 @@ std::int32_t MapCoordinateExtended(double Coordinate, double Origin, double Scal
 
 // Both coordinates of a point at once, as a pair of doubles.
 using TCoordinatePair = double __attribute__((vector_size(16)));
-// Per coordinate: the sign bit is set where the quick evaluation decides. Sign bits combine by
-// a bitwise and, so a block of points is judged with no comparison per point.
-using TDecidedPair = std::int64_t __attribute__((vector_size(16)));
 
-// The same expression in double arithmetic, rounded to whole doubles in Whole, gives the same
-// whole numbers wherever they lie more than 2^-20 from a half: below 2^31 in magnitude its two
-// roundings and the extended type's two are together within |value| × (2^-52 + 2^-63) < 2^-20.9
-// of the exact value, so both evaluations fall on the same side of that half. Elsewhere (near a
-// half, large, not finite) the coordinate is undecided and the extended evaluation must decide.
-inline TDecidedPair MapPairQuickly(const TRealPoint& Vertex, TCoordinatePair Origin, TCoordinatePair Scale,
-                                   TCoordinatePair& Whole) noexcept
-{
+// The same expression in double arithmetic gives the same whole numbers wherever it lies more
+// than 2^-20 from a half: below 2^31 in magnitude its two roundings and the extended type's two
+// are together within |value| × (2^-52 + 2^-63) < 2^-20.9 of the exact value, so both
+// evaluations fall on the same side of that half. Adding Shift rounds the double value once more,
+// to a multiple of 2^-16, which then stands in the low 47 bits of the sum's pattern as
+// (value + 2^30) × 2^16 while |value| < 2^30. A value so rounded that is not a half lies at least
+// 2^-17 from every half, and decides its cell. Elsewhere (a half, large, not finite) the
+// coordinate is undecided and the extended evaluation must decide.
+class TQuickMapping {
+public:
+    TQuickMapping(double xMin, double xScale, double yMin, double yScale) noexcept
+        : FOrigin{xMin, yMin}, FScale{xScale, yScale}
+    {
+    }
+
+    // The vertex's cell, meaningful only while Decided() holds.
+    TPoint Cell(const TRealPoint& Vertex) noexcept
+    {
 #if FLT_EVAL_METHOD == 0
-    constexpr TDecidedPair Magnitude = {0x7fffffffffffffff, 0x7fffffffffffffff};
-    constexpr TCoordinatePair Limit = {2147483000.0, 2147483000.0};
-    // Adding and taking away 1.5 × 2^52 rounds a double below 2^51 to a whole one, halves to even.
-    constexpr TCoordinatePair RoundingShift = {0x1.8p52, 0x1.8p52};
-    constexpr TCoordinatePair Decisive = {0.5 - 0x1p-20, 0.5 - 0x1p-20};
-    const TCoordinatePair Value = (TCoordinatePair{Vertex.x, Vertex.y} - Origin) * Scale;
-    Whole = (Value + RoundingShift) - RoundingShift;
-    // |x| - Bound is negative exactly where |x| < Bound; a NaN stays positive once its sign is cleared.
-    const auto Below = [](TCoordinatePair Pair, TCoordinatePair Bound) {
-        return reinterpret_cast<TDecidedPair>(
-            reinterpret_cast<TCoordinatePair>(reinterpret_cast<TDecidedPair>(Pair) & Magnitude) - Bound);
-    };
-    return Below(Value, Limit) & Below(Value - Whole, Decisive);
+        constexpr TCoordinatePair Shift = {0x1.8p36 + 0x1p30, 0x1.8p36 + 0x1p30};
+        // Half a cell up and 2^30 cells down in units of 2^-16: the low 32 bits of the pattern
+        // shifted right by 16 are then the rounded value, halves up (a half is undecided).
+        constexpr TBits CellOffset = {0x8000 - (std::uint64_t{1} << 46), 0x8000 - (std::uint64_t{1} << 46)};
+        const TBits Bits = reinterpret_cast<TBits>((TCoordinatePair{Vertex.x, Vertex.y} - FOrigin) * FScale + Shift);
+        const TPieces Pieces = reinterpret_cast<TPieces>(Bits);
+        FLowest = Pieces < FLowest ? Pieces : FLowest;
+        FHighest = Pieces > FHighest ? Pieces : FHighest;
+        using TCellPair = std::int32_t __attribute__((vector_size(8)));
+        const TCellPair Cells = __builtin_convertvector((Bits + CellOffset) >> 16, TCellPair);
+        return TPoint{Cells[0], Cells[1]};
 #else
-    // Where doubles are evaluated wider (the x87 unit's excess precision), the shift would not round.
-    (void)Vertex, (void)Origin, (void)Scale;
-    Whole = TCoordinatePair{};
-    return TDecidedPair{};
+        // Where doubles are evaluated wider (the x87 unit's excess precision), the sum would not round.
+        // A top piece of 0 marks the block undecided.
+        (void)Vertex;
+        FLowest = TPieces{};
+        return TPoint{};
 #endif
-}
+    }
 
-// The cell of a decided pair.
-inline TPoint DecidedCell(TCoordinatePair Whole) noexcept
-{
-    using TCellPair = std::int32_t __attribute__((vector_size(8)));
-    const TCellPair Cell = __builtin_convertvector(Whole, TCellPair);
-    return TPoint{Cell[0], Cell[1]};
-}
+    // Whether every coordinate mapped so far was decided. A decided coordinate's pattern has
+    // 0x4238 (the sign, the exponent of 2^36 and the leading mantissa bits) in its top 16 bits,
+    // 0 in bit 47, and not 0x8000 (a half) in its low 16 bits; the running lowest and highest of
+    // the 16-bit pieces judge a whole block of vertices with no comparison per vertex.
+    bool Decided() const noexcept
+    {
+        const TPieces Fits = (FLowest >= Piece(-32767, -32768, 0, 0x4238)) & (FHighest <= Piece(32767, 32767, 32767, 0x4238));
+        const TBits Both = reinterpret_cast<TBits>(Fits);
+        return (Both[0] & Both[1]) == ~std::uint64_t{0};
+    }
+
+private:
+    using TBits = std::uint64_t __attribute__((vector_size(16)));
+    using TPieces = std::int16_t __attribute__((vector_size(16)));
+
+    // A bound for the 16-bit pieces of both coordinates, named from the lowest piece up; where
+    // each piece lies in memory follows the byte order.
+    static constexpr TPieces Piece(std::int16_t Fraction, std::int16_t Whole, std::int16_t High, std::int16_t Top) noexcept
+    {
+        if constexpr (std::endian::native == std::endian::little)
+            return TPieces{Fraction, Whole, High, Top, Fraction, Whole, High, Top};
+        else
+            return TPieces{Top, High, Whole, Fraction, Top, High, Whole, Fraction};
+    }
+
+    TCoordinatePair FOrigin;
+    TCoordinatePair FScale;
+    TPieces FLowest = TPieces{} + std::numeric_limits<std::int16_t>::max();
+    TPieces FHighest = TPieces{} + std::numeric_limits<std::int16_t>::min();
+};
 
 inline TPoint MapPoint(const TRealPoint& Vertex, double xMin, double xScale, double yMin, double yScale)
 {
-    TCoordinatePair Whole;
-    const TDecidedPair Decided = MapPairQuickly(Vertex, TCoordinatePair{xMin, yMin}, TCoordinatePair{xScale, yScale}, Whole);
-    if ((Decided[0] & Decided[1]) < 0)
-        return DecidedCell(Whole);
+    TQuickMapping Quick(xMin, xScale, yMin, yScale);
+    const TPoint Cell = Quick.Cell(Vertex);
+    if (Quick.Decided())
+        return Cell;
     const std::int32_t X = MapCoordinateExtended(Vertex.x, xMin, xScale);
     return TPoint{X, MapCoordinateExtended(Vertex.y, yMin, yScale)};
 }

@@ -73,16 +73,13 @@ void DrawBlock(std::span<const TRealPoint> Vertices, double xMin, double xScale,
                TVertexPath& Path)
 {
     using namespace PolygonLibrary;
-    const TCoordinatePair Origin{xMin, yMin};
-    const TCoordinatePair Scale{xScale, yScale};
-    std::array<TCoordinatePair, BlockSize> Whole;
-    TDecidedPair Decided = ~TDecidedPair{};
+    TQuickMapping Quick(xMin, xScale, yMin, yScale);
+    std::array<TPoint, BlockSize> Cells;
     for (std::size_t i = 0; i < Vertices.size(); ++i)
-        Decided &= MapPairQuickly(Vertices[i], Origin, Scale, Whole[i]);
-    // Only decided coordinates are whole numbers within 32 bits, fit to be converted.
-    if ((Decided[0] & Decided[1]) < 0) {
+        Cells[i] = Quick.Cell(Vertices[i]);
+    if (Quick.Decided()) {
         for (std::size_t i = 0; i < Vertices.size(); ++i)
-            Path.LineTo(DecidedCell(Whole[i]));
+            Path.LineTo(Cells[i]);
         return;
     }
     for (std::size_t i = 0; i < Vertices.size(); ++i)

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
 #include <random>
 #include <vector>
 
@@ -116,6 +117,50 @@ TEST(ScaleRealPolygon, AgreesWithTheExtendedEvaluationNearHalvesAndRangeEnds)
     }
     EXPECT_GT(Compared, 10000);
 }
+
+// The double evaluation rounds each value once more, to a multiple of 2^-16, and decides it
+// unless that multiple is a half or lies outside -2^30 to 2^30: values in steps of 2^-17 around
+// such an edge fall on both sides of it, x and y on opposite sides of 0, and each must map as
+// the extended evaluation does, or fail as it does.
+struct TQuickEdge {
+    const char* Name;
+    double Centre;
+    friend void PrintTo(const TQuickEdge& Edge, std::ostream* Out) { *Out << Edge.Name; }
+};
+
+class ScaleRealPolygonQuickEdges : public ::testing::TestWithParam<TQuickEdge> {};
+
+TEST_P(ScaleRealPolygonQuickEdges, AgreeWithTheExtendedEvaluation)
+{
+    for (int Step = -5; Step <= 5; ++Step) {
+        const double Value = GetParam().Centre + Step * 0x1p-17;
+        const std::vector<TRealPoint> Vertex{{Value, -Value}};
+        TPointArray Points;
+        std::int32_t X, Y;
+        try {
+            X = PolygonLibrary::MapCoordinateExtended(Value, 0, 1);
+            Y = PolygonLibrary::MapCoordinateExtended(-Value, 0, 1);
+        } catch (const RunTime::EInvalidOp&) {
+            EXPECT_TRUE(ThrowsWithMessage<RunTime::EInvalidOp>([&] { ScaleRealPolygon(Vertex, Points, 0, 1, 0, 1); },
+                                                               "Invalid floating point operation"))
+                << std::hexfloat << Value;
+            continue;
+        }
+        ScaleRealPolygon(Vertex, Points, 0, 1, 0, 1);
+        EXPECT_EQ(ToVector(Points).front(), (TPoint{X, Y})) << std::hexfloat << Value;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(HalvesAndRangeEnds, ScaleRealPolygonQuickEdges,
+                         ::testing::Values(TQuickEdge{"HalfToEvenZero", 0.5}, TQuickEdge{"HalfToEvenTwo", 2.5},
+                                           TQuickEdge{"HalfOfAPictureCell", 1023.5},
+                                           TQuickEdge{"HalfBelowTheQuickRangeEnd", 0x1p30 - 0.5},
+                                           TQuickEdge{"HalfBelowThat", 0x1p30 - 1.5},
+                                           TQuickEdge{"QuickRangeEnd", 0x1p30},
+                                           TQuickEdge{"HalfAboveTheQuickRangeEnd", 0x1p30 + 0.5},
+                                           TQuickEdge{"HalfBelow32Bits", 0x1p31 - 0.5},
+                                           TQuickEdge{"HalfAbove32Bits", 0x1p31 + 0.5}),
+                         [](const auto& Info) { return Info.param.Name; });
 
 TEST(ScaleRealPolygon, EmptyListGivesAnEmptyArray)
 {
