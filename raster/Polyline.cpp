@@ -59,6 +59,8 @@ public:
         FLast = Cell;
     }
 
+    TPoint Last() const noexcept { return FLast; }
+
 private:
     TOutline& FOutline;
     TPoint FLast;
@@ -74,12 +76,20 @@ void DrawBlock(std::span<const TRealPoint> Vertices, double xMin, double xScale,
 {
     using namespace PolygonLibrary;
     TQuickMapping Quick(xMin, xScale, yMin, yScale);
-    std::array<TPoint, BlockSize> Cells;
-    for (std::size_t i = 0; i < Vertices.size(); ++i)
-        Cells[i] = Quick.Cell(Vertices[i]);
+    // Only the cells where the path moves are kept, with no branch per vertex: each cell is
+    // written to the next free place, which only a move takes.
+    std::array<TPoint, BlockSize> Moves;
+    std::size_t MoveCount = 0;
+    TPoint Previous = Path.Last();
+    for (const TRealPoint& Vertex : Vertices) {
+        const TPoint Cell = Quick.Cell(Vertex);
+        Moves[MoveCount] = Cell;
+        MoveCount += std::bit_cast<std::uint64_t>(Cell) != std::bit_cast<std::uint64_t>(Previous);
+        Previous = Cell;
+    }
     if (Quick.Decided()) {
-        for (std::size_t i = 0; i < Vertices.size(); ++i)
-            Path.LineTo(Cells[i]);
+        for (std::size_t i = 0; i < MoveCount; ++i)
+            Path.LineTo(Moves[i]);
         return;
     }
     for (std::size_t i = 0; i < Vertices.size(); ++i)

@@ -216,6 +216,19 @@ TShapeCase BuiltIn(const char* Name, const TList& List, const ShapeCatalogue::TV
     return {Name, {Polygon.begin(), Polygon.end()}, Window.xMin, Window.xMax, Window.yMin, Window.yMax};
 }
 
+// 3000 vertices on a ring, every 700th moved onto the corner of four cells.
+std::vector<TRealPoint> RingWithHalves()
+{
+    std::vector<TRealPoint> Points;
+    for (int i = 0; i < 3000; ++i) {
+        const double Angle = i * (2 * 3.141592653589793 / 3000);
+        Points.push_back(RealPoint(512 + 300 * std::cos(Angle), 512 + 300 * std::sin(Angle)));
+        if (i % 700 == 350)
+            Points.back() = RealPoint(std::floor(Points.back().x) + 0.5, std::floor(Points.back().y) + 0.5);
+    }
+    return Closed(Points);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Shapes, PixelCountAreaShapes,
     ::testing::Values(
@@ -227,7 +240,12 @@ INSTANTIATE_TEST_SUITE_P(
                 ShapeCatalogue::NonConvexPolygon1Window(600, 400)),
         // A window of 20 × 15 units on square cells: the cells are not square in world units.
         BuiltIn("CounterclockwiseNonConvexStretched", ShapeCatalogue::NonConvexPolygon2,
-                ShapeCatalogue::NonConvexPolygon2Window())),
+                ShapeCatalogue::NonConvexPolygon2Window()),
+        // Runs of some 26 vertices on one cell: each block keeps only the cells where it moves.
+        BuiltIn("CounterclockwiseFineCircle", ShapeCatalogue::BuildCircleApproximation(65536),
+                ShapeCatalogue::CircleWindow(600, 400)),
+        // Blocks with a vertex on a half, which the extended evaluation maps, among decided ones.
+        TShapeCase{"FineRingWithHalves", RingWithHalves(), 0, 1024, 0, 1024}),
     [](const auto& Info) { return Info.param.Name; });
 
 TEST(PixelCountAreaFigureEight, CountsBothLoopsWhereTheSignedAreaCancels)
