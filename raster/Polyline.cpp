@@ -81,6 +81,9 @@ void DrawBlock(std::span<const TRealPoint> Vertices, double xMin, double xScale,
     std::array<TPoint, BlockSize> Moves;
     std::size_t MoveCount = 0;
     TPoint Previous = Path.Last();
+    // Four vertices a turn share the loop's count and test: the 65536-gon's outline takes 1.28
+    // million instructions in place of 1.49 (callgrind).
+#pragma GCC unroll 4
     for (const TRealPoint& Vertex : Vertices) {
         const TPoint Cell = Quick.Cell(Vertex);
         Moves[MoveCount] = Cell;
