@@ -8,6 +8,7 @@
 
 #include <bit>
 #include <cfloat>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 
@@ -88,6 +89,11 @@ private:
     TPieces FLowest = TPieces{} + std::numeric_limits<std::int16_t>::max();
     TPieces FHighest = TPieces{} + std::numeric_limits<std::int16_t>::min();
 };
+
+// Lists go through the quick mapping a block of vertices at a time, each block judged once as a
+// whole; only an undecided block is mapped again vertex by vertex, so that its first failing
+// coordinate raises.
+inline constexpr std::size_t MappingBlockSize = 256;
 
 inline TPoint MapPoint(const TRealPoint& Vertex, double xMin, double xScale, double yMin, double yScale)
 {

@@ -4,6 +4,8 @@
 #include "geometry/CoordinateMapping.h"
 #include "runtime/IntegerMath.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <iterator>
 
 namespace PolygonLibrary {
@@ -23,8 +25,19 @@ void ScaleRealPolygon(std::span<const TRealPoint> Polygon, TPointArray& Points, 
     CheckHigh(std::ssize(Polygon) - 1);
     TPointArray Mapped(static_cast<std::int32_t>(Polygon.size()));
     TPoint* Out = Mapped.data();
-    for (const TRealPoint& Vertex : Polygon)
-        *Out++ = MapPoint(Vertex, xMin, xScale, yMin, yScale);
+    for (std::size_t Start = 0; Start < Polygon.size(); Start += MappingBlockSize) {
+        const std::span<const TRealPoint> Block =
+            Polygon.subspan(Start, std::min(MappingBlockSize, Polygon.size() - Start));
+        TQuickMapping Quick(xMin, xScale, yMin, yScale);
+        TPoint* const BlockOut = Out;
+        for (const TRealPoint& Vertex : Block)
+            *Out++ = Quick.Cell(Vertex);
+        if (Quick.Decided())
+            continue;
+        Out = BlockOut;
+        for (const TRealPoint& Vertex : Block)
+            *Out++ = MapPoint(Vertex, xMin, xScale, yMin, yScale);
+    }
     Points = std::move(Mapped);
 }
 

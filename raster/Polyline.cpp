@@ -13,6 +13,7 @@ namespace RasterArea {
 
 namespace {
 
+using PolygonLibrary::MappingBlockSize;
 using PolygonLibrary::TPoint;
 using PolygonLibrary::TRealPoint;
 
@@ -66,11 +67,6 @@ private:
     TPoint FLast;
 };
 
-// The vertices are mapped a block at a time, first all in double arithmetic in one pass of
-// vector operations; only a block with an undecided coordinate is mapped again one coordinate
-// after the other, so that the first failing one raises.
-constexpr std::size_t BlockSize = 256;
-
 void DrawBlock(std::span<const TRealPoint> Vertices, double xMin, double xScale, double yMin, double yScale,
                TVertexPath& Path)
 {
@@ -78,7 +74,7 @@ void DrawBlock(std::span<const TRealPoint> Vertices, double xMin, double xScale,
     TQuickMapping Quick(xMin, xScale, yMin, yScale);
     // Only the cells where the path moves are kept, with no branch per vertex: each cell is
     // written to the next free place, which only a move takes.
-    std::array<TPoint, BlockSize> Moves;
+    std::array<TPoint, MappingBlockSize> Moves;
     std::size_t MoveCount = 0;
     TPoint Previous = Path.Last();
     // Four vertices a turn share the loop's count and test: the 65536-gon's outline takes 1.28
@@ -118,8 +114,8 @@ std::int64_t DrawMappedPolyline(TRegionRaster& Cells, std::span<const TRealPoint
         return 0;
     // The first vertex is mapped first; mapped again in its block, it draws nothing.
     TVertexPath Path(Outline, PolygonLibrary::MapPoint(Polygon[0], xMin, xScale, yMin, yScale));
-    for (std::size_t Start = 0; Start < Polygon.size(); Start += BlockSize)
-        DrawBlock(Polygon.subspan(Start, std::min(BlockSize, Polygon.size() - Start)), xMin, xScale, yMin, yScale,
+    for (std::size_t Start = 0; Start < Polygon.size(); Start += MappingBlockSize)
+        DrawBlock(Polygon.subspan(Start, std::min(MappingBlockSize, Polygon.size() - Start)), xMin, xScale, yMin, yScale,
                   Path);
     return Outline.NewCells();
 }

@@ -118,6 +118,32 @@ TEST(ScaleRealPolygon, AgreesWithTheExtendedEvaluationNearHalvesAndRangeEnds)
     EXPECT_GT(Compared, 10000);
 }
 
+// A list is judged a block of vertices at a time: blocks with vertices beside a half, among
+// blocks of ordinary ones and a short last block, map every vertex as the extended evaluation does.
+TEST(ScaleRealPolygon, ListsOfDecidedAndUndecidedBlocksMapEveryVertexExactly)
+{
+    constexpr double Origin = -0.75;
+    constexpr double Scale = 1000.0 / 3;
+    std::vector<TRealPoint> Vertices;
+    for (int i = 0; i < 1000; ++i) {
+        // Every vertex of the second block and every 97th elsewhere lies a few ulps from a half.
+        const bool BesideAHalf = (i >= 256 && i < 512) || i % 97 == 5;
+        double x = (i % 700 + (BesideAHalf ? 0.5 : 0.3)) / Scale + Origin;
+        if (BesideAHalf)
+            for (int Step = i % 5 - 2; Step != 0; Step += Step < 0 ? 1 : -1)
+                x = std::nextafter(x, Step < 0 ? -INFINITY : INFINITY);
+        Vertices.push_back({x, -x});
+    }
+    TPointArray Points;
+    ScaleRealPolygon(Vertices, Points, Origin, Scale, Origin, Scale);
+    const std::vector<TPoint> Mapped = ToVector(Points);
+    ASSERT_EQ(Mapped.size(), Vertices.size());
+    for (std::size_t i = 0; i < Vertices.size(); ++i)
+        ASSERT_EQ(Mapped[i], (TPoint{PolygonLibrary::MapCoordinateExtended(Vertices[i].x, Origin, Scale),
+                                     PolygonLibrary::MapCoordinateExtended(Vertices[i].y, Origin, Scale)}))
+            << "vertex " << i << std::hexfloat << " at " << Vertices[i].x;
+}
+
 // The double evaluation rounds each value once more, to a multiple of 2^-16, and decides it
 // unless that multiple is a half or lies outside -2^30 to 2^30: values in steps of 2^-17 around
 // such an edge fall on both sides of it, x and y on opposite sides of 0, and each must map as
