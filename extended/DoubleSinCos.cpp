@@ -208,21 +208,7 @@ bool Estimated(double x, TDoubleSinCos& Result)
     double CosR;
     if (!EstimatedOfReduced(Negative ? -r.High : r.High, Negative ? -r.Low : r.Low, SinR, CosR))
         return false;
-    SinR = Negative ? -SinR : SinR;
-    switch (Quadrant & 3) {
-    case 0:
-        Result = {SinR, CosR};
-        break;
-    case 1:
-        Result = {CosR, -SinR};
-        break;
-    case 2:
-        Result = {-SinR, -CosR};
-        break;
-    default:
-        Result = {-CosR, SinR};
-        break;
-    }
+    Result = RotatedByQuadrant<TDoubleSinCos>(Quadrant, Negative ? -SinR : SinR, CosR);
     return true;
 }
 

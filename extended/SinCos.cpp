@@ -145,16 +145,7 @@ TSinCos SinCos(TExtended x)
     const TExtended Cos = w + (((C.One - w) - HalfZ) + CosRest);
     const TExtended Sin = r.High + (r.High * z.High * Polynomials.Sin + r.Low * w);
 
-    switch (r.Quadrant & 3) {
-    case 0:
-        return {Sin, Cos};
-    case 1:
-        return {Cos, -Sin};
-    case 2:
-        return {-Sin, -Cos};
-    default:
-        return {-Cos, Sin};
-    }
+    return RotatedByQuadrant<TSinCos>(r.Quadrant, Sin, Cos);
 }
 
 } // namespace RunTime

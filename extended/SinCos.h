@@ -5,12 +5,30 @@
 
 #include "extended/Extended.h"
 
+#include <cstdint>
+
 namespace RunTime {
 
 struct TSinCos {
     TExtended Sin;
     TExtended Cos;
 };
+
+// sin and cos of r + Quadrant × π/2 from sin r and cos r, for SinCos's results and their doubles.
+template <typename TPair, typename T>
+TPair RotatedByQuadrant(std::int32_t Quadrant, T Sin, T Cos)
+{
+    switch (Quadrant & 3) {
+    case 0:
+        return {Sin, Cos};
+    case 1:
+        return {Cos, -Sin};
+    case 2:
+        return {-Sin, -Cos};
+    default:
+        return {-Cos, Sin};
+    }
+}
 
 // The extended value nearest 2π: the N-gon's full turn and the end of SinCos's domain.
 TExtended TwoPi();
