@@ -1,15 +1,20 @@
 // PixelCountArea on the five built-in shapes in their view windows of a 600 × 400 picture, at
 // 1024 × 1024 cells, against two references on the same raster size: the floor of writing and
-// counting 1 MiB once, and cairo filling the same mapped polygon without antialiasing.
+// counting 1 MiB once, and cairo filling the same mapped polygon without antialiasing. The outside
+// fill is also timed alone, as its share of the estimate.
 #include "bench/BuiltInShapes.h"
 #include "bench/References.h"
 #include "geometry/PolygonLibrary.h"
+#include "raster/OutsideFill.h"
 #include "raster/PixelCountArea.h"
+#include "raster/Polyline.h"
+#include "raster/RegionRaster.h"
 
 #include <benchmark/benchmark.h>
 #include <cairo.h>
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <span>
 
@@ -51,6 +56,23 @@ void BM_Cairo(benchmark::State& State)
     }
 }
 
+// The fill of each shape's outline, drawn once. Each turn first clears the outside words the
+// turn before filled, which takes about 4 µs of the time on its own.
+void BM_OutsideFill(benchmark::State& State)
+{
+    const TBuiltInShape& S = BuiltInShape(State.range(0));
+    State.SetLabel(S.Name);
+    RasterArea::TRegionRaster Raster(Cells, Cells);
+    RasterArea::DrawMappedPolyline(Raster, S.Polygon, S.Window.xMin, Cells / (S.Window.xMax - S.Window.xMin),
+                                   S.Window.yMin, Cells / (S.Window.yMax - S.Window.yMin));
+    for (auto _ : State) {
+        for (std::int32_t Y = 0; Y < Cells; ++Y)
+            std::memset(Raster.OutsideRow(Y), 0, Raster.WordsPerRow() * sizeof(std::uint64_t));
+        benchmark::DoNotOptimize(RasterArea::FillOutside(Raster));
+        benchmark::ClobberMemory();
+    }
+}
+
 // The circle at N corners, between the built-in shapes' 50 and 65536.
 void BM_PixelCountAreaCircle(benchmark::State& State)
 {
@@ -63,6 +85,7 @@ void BM_PixelCountAreaCircle(benchmark::State& State)
 
 BENCHMARK(BM_Floor)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Minimum);
 BENCHMARK(BM_PixelCountArea)->DenseRange(0, 5)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Minimum);
+BENCHMARK(BM_OutsideFill)->DenseRange(0, 5)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Minimum);
 BENCHMARK(BM_PixelCountAreaCircle)->Arg(3)->Arg(999)->Arg(4096)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Minimum);
 BENCHMARK(BM_Cairo)->DenseRange(0, 5)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Minimum);
 
