@@ -10,6 +10,7 @@
 #include <cfloat>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
 namespace PolygonLibrary {
@@ -30,6 +31,14 @@ using TCoordinatePair = double __attribute__((vector_size(16)));
 // coordinate is undecided and the extended evaluation must decide.
 class TQuickMapping {
 public:
+    using TBits = std::uint64_t __attribute__((vector_size(16)));
+    using TPieces = std::int16_t __attribute__((vector_size(16)));
+
+    static constexpr double Shift = 0x1.8p36 + 0x1p30;
+    // Half a cell up and 2^30 cells down in units of 2^-16: the low 32 bits of the pattern
+    // shifted right by 16 are then the rounded value, halves up (a half is undecided).
+    static constexpr std::uint64_t CellOffset = 0x8000 - (std::uint64_t{1} << 46);
+
     TQuickMapping(double xMin, double xScale, double yMin, double yScale) noexcept
         : FOrigin{xMin, yMin}, FScale{xScale, yScale}
     {
@@ -39,10 +48,6 @@ public:
     TPoint Cell(const TRealPoint& Vertex) noexcept
     {
 #if FLT_EVAL_METHOD == 0
-        constexpr TCoordinatePair Shift = {0x1.8p36 + 0x1p30, 0x1.8p36 + 0x1p30};
-        // Half a cell up and 2^30 cells down in units of 2^-16: the low 32 bits of the pattern
-        // shifted right by 16 are then the rounded value, halves up (a half is undecided).
-        constexpr TBits CellOffset = {0x8000 - (std::uint64_t{1} << 46), 0x8000 - (std::uint64_t{1} << 46)};
         const TBits Bits = reinterpret_cast<TBits>((TCoordinatePair{Vertex.x, Vertex.y} - FOrigin) * FScale + Shift);
         const TPieces Pieces = reinterpret_cast<TPieces>(Bits);
         FLowest = Pieces < FLowest ? Pieces : FLowest;
@@ -63,17 +68,17 @@ public:
     // 0x4238 (the sign, the exponent of 2^36 and the leading mantissa bits) in its top 16 bits,
     // 0 in bit 47, and not 0x8000 (a half) in its low 16 bits; the running lowest and highest of
     // the 16-bit pieces judge a whole block of vertices with no comparison per vertex.
-    bool Decided() const noexcept
+    bool Decided() const noexcept { return Decided(FLowest, FHighest); }
+
+    // The same judgement of the lowest and highest pieces of any number of mapped coordinates.
+    static bool Decided(TPieces Lowest, TPieces Highest) noexcept
     {
-        const TPieces Fits = (FLowest >= Piece(-32767, -32768, 0, 0x4238)) & (FHighest <= Piece(32767, 32767, 32767, 0x4238));
+        const TPieces Fits = (Lowest >= Piece(-32767, -32768, 0, 0x4238)) & (Highest <= Piece(32767, 32767, 32767, 0x4238));
         const TBits Both = reinterpret_cast<TBits>(Fits);
         return (Both[0] & Both[1]) == ~std::uint64_t{0};
     }
 
 private:
-    using TBits = std::uint64_t __attribute__((vector_size(16)));
-    using TPieces = std::int16_t __attribute__((vector_size(16)));
-
     // A bound for the 16-bit pieces of both coordinates, named from the lowest piece up; where
     // each piece lies in memory follows the byte order.
     static constexpr TPieces Piece(std::int16_t Fraction, std::int16_t Whole, std::int16_t High, std::int16_t Top) noexcept
@@ -89,6 +94,60 @@ private:
     TPieces FLowest = TPieces{} + std::numeric_limits<std::int16_t>::max();
     TPieces FHighest = TPieces{} + std::numeric_limits<std::int16_t>::min();
 };
+
+#if FLT_EVAL_METHOD == 0 && defined(__x86_64__)
+// The quick mapping of two vertices at a time, in vectors of four doubles: the same sums, cells
+// and judgement as TQuickMapping's. A loop compiled for AVX2 does the work of two of its steps in
+// one; elsewhere the vectors are split in halves and nothing is gained.
+class TQuickMappingOfPairs {
+public:
+    TQuickMappingOfPairs(double xMin, double xScale, double yMin, double yScale) noexcept
+        : FOrigin{xMin, yMin, xMin, yMin}, FScale{xScale, yScale, xScale, yScale}
+    {
+    }
+
+    // The cells of Vertices[0] and Vertices[1] as TPoint patterns, meaningful only while Decided() holds.
+    TQuickMapping::TBits Cells(const TRealPoint* Vertices) noexcept
+    {
+        TQuad Coordinates;
+        std::memcpy(&Coordinates, Vertices, sizeof Coordinates);
+        const TBits Bits = reinterpret_cast<TBits>((Coordinates - FOrigin) * FScale + TQuickMapping::Shift);
+        const TPieces Pieces = reinterpret_cast<TPieces>(Bits);
+        FLowest = Pieces < FLowest ? Pieces : FLowest;
+        FHighest = Pieces > FHighest ? Pieces : FHighest;
+        using TWholes = std::int32_t __attribute__((vector_size(32)));
+        const TWholes Wholes = reinterpret_cast<TWholes>((Bits + TQuickMapping::CellOffset) >> 16);
+        // x and y of each vertex stand in the low halves of its two lanes.
+        return reinterpret_cast<TQuickMapping::TBits>(__builtin_shufflevector(Wholes, Wholes, 0, 2, 4, 6));
+    }
+
+    bool Decided() const noexcept
+    {
+        const TQuickMapping::TPieces Lowest = Low(FLowest) < High(FLowest) ? Low(FLowest) : High(FLowest);
+        const TQuickMapping::TPieces Highest = Low(FHighest) > High(FHighest) ? Low(FHighest) : High(FHighest);
+        return TQuickMapping::Decided(Lowest, Highest);
+    }
+
+private:
+    using TQuad = double __attribute__((vector_size(32)));
+    using TBits = std::uint64_t __attribute__((vector_size(32)));
+    using TPieces = std::int16_t __attribute__((vector_size(32)));
+
+    static TQuickMapping::TPieces Low(const TPieces& Pieces) noexcept
+    {
+        return __builtin_shufflevector(Pieces, Pieces, 0, 1, 2, 3, 4, 5, 6, 7);
+    }
+    static TQuickMapping::TPieces High(const TPieces& Pieces) noexcept
+    {
+        return __builtin_shufflevector(Pieces, Pieces, 8, 9, 10, 11, 12, 13, 14, 15);
+    }
+
+    TQuad FOrigin;
+    TQuad FScale;
+    TPieces FLowest = TPieces{} + std::numeric_limits<std::int16_t>::max();
+    TPieces FHighest = TPieces{} + std::numeric_limits<std::int16_t>::min();
+};
+#endif
 
 // Lists go through the quick mapping a block of vertices at a time, each block judged once as a
 // whole; only an undecided block is mapped again vertex by vertex, so that its first failing
