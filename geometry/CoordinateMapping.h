@@ -96,6 +96,7 @@ private:
 };
 
 #if FLT_EVAL_METHOD == 0 && defined(__x86_64__)
+#define QUORVEL_QUICK_MAPPING_OF_PAIRS 1
 // The quick mapping of two vertices at a time, in vectors of four doubles: the same sums, cells
 // and judgement as TQuickMapping's. A loop compiled for AVX2 does the work of two of its steps in
 // one; elsewhere the vectors are split in halves and nothing is gained.
@@ -147,6 +148,8 @@ private:
     TPieces FLowest = TPieces{} + std::numeric_limits<std::int16_t>::max();
     TPieces FHighest = TPieces{} + std::numeric_limits<std::int16_t>::min();
 };
+#else
+#define QUORVEL_QUICK_MAPPING_OF_PAIRS 0
 #endif
 
 // Lists go through the quick mapping a block of vertices at a time, each block judged once as a

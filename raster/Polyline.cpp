@@ -68,12 +68,11 @@ private:
     TPoint FLast;
 };
 
-// Only the cells where the path moves are kept, with no branch per vertex: each cell is written
-// to the next free place, which only a move takes.
-using TMoves = std::array<TPoint, MappingBlockSize>;
-
+// A block's cells where the path moves, and whether the quick mapping decided every vertex. Only
+// the moves are kept, with no branch per vertex: each cell is written to the next free place,
+// which only a move takes.
 struct TBlockMoves {
-    TMoves Cells;
+    std::array<TPoint, MappingBlockSize> Cells;
     std::size_t Count = 0;
     bool Decided = false;
 };
@@ -96,8 +95,8 @@ void MapMoves(std::span<const TRealPoint> Vertices, double xMin, double xScale, 
     Moves.Decided = Quick.Decided();
 }
 
-#if defined(__x86_64__)
-// The same moves, two vertices a step with AVX2: the 65536-gon's estimate takes about 5 % less time.
+#if QUORVEL_QUICK_MAPPING_OF_PAIRS
+// The same moves, two vertices a step with AVX2: the 65536-gon's estimate takes about 6 % less time.
 __attribute__((target("avx2"))) void MapMovesInPairs(std::span<const TRealPoint> Vertices, double xMin, double xScale,
                                                      double yMin, double yScale, TPoint Previous, TBlockMoves& Moves)
 {
@@ -140,7 +139,7 @@ void DrawBlock(std::span<const TRealPoint> Vertices, double xMin, double xScale,
                TVertexPath& Path)
 {
     TBlockMoves Moves;
-#if defined(__x86_64__)
+#if QUORVEL_QUICK_MAPPING_OF_PAIRS
     if (PairsInOneStep())
         MapMovesInPairs(Vertices, xMin, xScale, yMin, yScale, Path.Last(), Moves);
     else

@@ -5,7 +5,6 @@
 
 #include <array>
 #include <bit>
-#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -182,7 +181,7 @@ TEST_P(ScaleRealPolygonQuickEdges, AgreeWithTheExtendedEvaluation)
     }
 }
 
-#if FLT_EVAL_METHOD == 0 && defined(__x86_64__)
+#if QUORVEL_QUICK_MAPPING_OF_PAIRS
 // Two vertices a step give the cells and the judgement of one vertex a step: an edge value
 // beside an ordinary one, in either place, and two edge values side by side.
 TEST_P(ScaleRealPolygonQuickEdges, PairsAgreeWithSingleVertices)
