@@ -6,12 +6,14 @@
 
 #include "geometry/PolygonLibrary.h"
 
+#include <algorithm>
 #include <bit>
 #include <cfloat>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <span>
 
 namespace PolygonLibrary {
 
@@ -156,6 +158,14 @@ private:
 // whole; only an undecided block is mapped again vertex by vertex, so that its first failing
 // coordinate raises.
 inline constexpr std::size_t MappingBlockSize = 256;
+
+// Calls Block with each block of the list in order, the last one shorter when the size falls short.
+template <typename Visit>
+void ForEachMappingBlock(std::span<const TRealPoint> Polygon, Visit&& Block)
+{
+    for (std::size_t Start = 0; Start < Polygon.size(); Start += MappingBlockSize)
+        Block(Polygon.subspan(Start, std::min(MappingBlockSize, Polygon.size() - Start)));
+}
 
 inline TPoint MapPoint(const TRealPoint& Vertex, double xMin, double xScale, double yMin, double yScale)
 {

@@ -4,8 +4,6 @@
 #include "geometry/CoordinateMapping.h"
 #include "runtime/IntegerMath.h"
 
-#include <algorithm>
-#include <cstddef>
 #include <iterator>
 
 namespace PolygonLibrary {
@@ -25,19 +23,17 @@ void ScaleRealPolygon(std::span<const TRealPoint> Polygon, TPointArray& Points, 
     CheckHigh(std::ssize(Polygon) - 1);
     TPointArray Mapped(static_cast<std::int32_t>(Polygon.size()));
     TPoint* Out = Mapped.data();
-    for (std::size_t Start = 0; Start < Polygon.size(); Start += MappingBlockSize) {
-        const std::span<const TRealPoint> Block =
-            Polygon.subspan(Start, std::min(MappingBlockSize, Polygon.size() - Start));
+    ForEachMappingBlock(Polygon, [&](std::span<const TRealPoint> Block) {
         TQuickMapping Quick(xMin, xScale, yMin, yScale);
         TPoint* const BlockOut = Out;
         for (const TRealPoint& Vertex : Block)
             *Out++ = Quick.Cell(Vertex);
         if (Quick.Decided())
-            continue;
+            return;
         Out = BlockOut;
         for (const TRealPoint& Vertex : Block)
             *Out++ = MapPoint(Vertex, xMin, xScale, yMin, yScale);
-    }
+    });
     Points = std::move(Mapped);
 }
 

@@ -3,7 +3,6 @@
 #include "geometry/CoordinateMapping.h"
 #include "raster/SegmentCells.h"
 
-#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -103,10 +102,8 @@ __attribute__((target("avx2"))) void MapMovesInPairs(std::span<const TRealPoint>
     PolygonLibrary::TQuickMappingOfPairs Pairs(xMin, xScale, yMin, yScale);
     std::uint64_t Last = std::bit_cast<std::uint64_t>(Previous);
     std::size_t Count = 0;
-    std::size_t i = 0;
-#pragma GCC unroll 2
-    for (; i + 2 <= Vertices.size(); i += 2) {
-        const PolygonLibrary::TQuickMapping::TBits Cells = Pairs.Cells(&Vertices[i]);
+    const auto Step = [&](const TRealPoint* Two) {
+        const PolygonLibrary::TQuickMapping::TBits Cells = Pairs.Cells(Two);
         const std::uint64_t First = Cells[0];
         const std::uint64_t Second = Cells[1];
         // Copied as patterns: a cast to TPoint would rebuild each cell from its two halves.
@@ -115,17 +112,20 @@ __attribute__((target("avx2"))) void MapMovesInPairs(std::span<const TRealPoint>
         std::memcpy(&Moves.Cells[Count], &Second, sizeof(TPoint));
         Count += Second != First;
         Last = Second;
-    }
-    bool Decided = Pairs.Decided();
+    };
+    std::size_t i = 0;
+#pragma GCC unroll 2
+    for (; i + 2 <= Vertices.size(); i += 2)
+        Step(&Vertices[i]);
+    // A last vertex on its own goes twice: its second cell is no move. A whole block has none, so
+    // the second write stays inside the moves.
+    static_assert(MappingBlockSize % 2 == 0);
     if (i < Vertices.size()) {
-        PolygonLibrary::TQuickMapping Quick(xMin, xScale, yMin, yScale);
-        const TPoint Cell = Quick.Cell(Vertices[i]);
-        Moves.Cells[Count] = Cell;
-        Count += std::bit_cast<std::uint64_t>(Cell) != Last;
-        Decided = Decided && Quick.Decided();
+        const std::array<TRealPoint, 2> Lone{Vertices[i], Vertices[i]};
+        Step(Lone.data());
     }
     Moves.Count = Count;
-    Moves.Decided = Decided;
+    Moves.Decided = Pairs.Decided();
 }
 
 bool PairsInOneStep()
@@ -173,9 +173,8 @@ std::int64_t DrawMappedPolyline(TRegionRaster& Cells, std::span<const TRealPoint
         return 0;
     // The first vertex is mapped first; mapped again in its block, it draws nothing.
     TVertexPath Path(Outline, PolygonLibrary::MapPoint(Polygon[0], xMin, xScale, yMin, yScale));
-    for (std::size_t Start = 0; Start < Polygon.size(); Start += MappingBlockSize)
-        DrawBlock(Polygon.subspan(Start, std::min(MappingBlockSize, Polygon.size() - Start)), xMin, xScale, yMin, yScale,
-                  Path);
+    PolygonLibrary::ForEachMappingBlock(
+        Polygon, [&](std::span<const TRealPoint> Block) { DrawBlock(Block, xMin, xScale, yMin, yScale, Path); });
     return Outline.NewCells();
 }
 
