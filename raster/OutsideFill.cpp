@@ -2,7 +2,6 @@
 
 #include "errors/Errors.h"
 
-#include <algorithm>
 #include <bit>
 #include <new>
 #include <vector>
@@ -48,147 +47,150 @@ private:
 class TOutsideFill {
 public:
     explicit TOutsideFill(TRegionRaster& Cells)
-        : FRaster(Cells), FWidth(Cells.Width()), FHeight(Cells.Height()), FWords(Cells.WordsPerRow())
+        : FFirstRow(Cells.OutlineRow(0)),
+          FWords(static_cast<std::uint32_t>(Cells.WordsPerRow())),
+          FWidth(Cells.Width()),
+          FHeight(static_cast<std::uint32_t>(Cells.Height())),
+          FLastWordMask(Cells.LastWordMask())
     {
     }
 
     std::int64_t Run()
     {
-        const std::int32_t Right = FillRight(0, 0);
-        if (FHeight > 1)
-            FSpans.Push({1, 0, Right, 1});
+        // Cell (0, 0) is open: a span of it alone, going down, reaches its run and goes on from there.
+        FSpans.Push({0, 0, 0, 1});
         while (!FSpans.Empty())
             Explore(FSpans.Pop());
         return FReachedCells;
     }
 
 private:
-    // Explores a span, then goes on with the last run's continuation without a trip through the stack.
+    struct TRowWords {
+        const std::uint64_t* Outline;
+        std::uint64_t* Reached;
+    };
+
+    TRowWords Row(std::int32_t Y) const noexcept
+    {
+        std::uint64_t* const Outline = FFirstRow + static_cast<std::size_t>(Y) * 2 * FWords;
+        return {Outline, Outline + FWords};
+    }
+
+    // Explores a span's first run, then goes on with that run's continuation without a trip
+    // through the stack; the rest of the span is pushed. The cells are counted in a local, since
+    // a member could alias the raster's words and be stored back at every word.
     void Explore(TSpan Span)
     {
+        std::int64_t Reached = 0;
         while (true) {
-            std::int32_t X = NextOpen(Span.Y, Span.X1, Span.X2);
+            const TRowWords Words = Row(Span.Y);
+            const std::int32_t X = NextOpen(Words, Span.X1, Span.X2);
             if (X > Span.X2)
-                return;
+                break;
             // Only a run open at X1 can reach left of the span; every later run starts after a closed cell.
-            std::int32_t Left = X == Span.X1 ? FillLeft(Span.Y, X) : X;
-            const std::int32_t Next = Span.Y + Span.DY;
+            const std::int32_t Left = X == Span.X1 ? FillLeft(Words, X) : X;
+            const std::int32_t Right = FillRight(Words, X);
+            Reached += Right - Left + 1;
             const std::int32_t Back = Span.Y - Span.DY;
-            const bool HasNext = Next >= 0 && Next < FHeight;
-            const bool HasBack = Back >= 0 && Back < FHeight;
-            TSpan Continuation{};
-            bool Continues = false;
-            while (true) {
-                const std::int32_t Right = FillRight(Span.Y, X);
-                if (HasNext) {
-                    if (Continues)
-                        FSpans.Push(Continuation);
-                    Continuation = {Next, Left, Right, Span.DY};
-                    Continues = true;
-                }
-                // Overhangs are mostly closed (the outline turning back), so they are tested before
-                // they are pushed.
-                if (HasBack && Left < Span.X1)
+            // Overhangs are mostly closed (the outline turning back), so they are tested before
+            // they are pushed.
+            if (static_cast<std::uint32_t>(Back) < FHeight) {
+                if (Left < Span.X1)
                     PushOpenPart({Back, Left, Span.X1 - 1, -Span.DY});
-                if (HasBack && Right > Span.X2)
+                if (Right > Span.X2)
                     PushOpenPart({Back, Span.X2 + 1, Right, -Span.DY});
-                if (Right + 1 >= Span.X2)
-                    break;
-                X = NextOpen(Span.Y, Right + 2, Span.X2);
-                if (X > Span.X2)
-                    break;
-                Left = X;
             }
-            if (!Continues)
-                return;
-            Span = Continuation;
+            if (Right + 2 <= Span.X2)
+                PushOpenPart({Span.Y, Right + 2, Span.X2, Span.DY});
+            const std::int32_t Next = Span.Y + Span.DY;
+            if (static_cast<std::uint32_t>(Next) >= FHeight)
+                break;
+            Span = {Next, Left, Right, Span.DY};
         }
+        FReachedCells += Reached;
     }
 
     void PushOpenPart(const TSpan& Span)
     {
-        const std::int32_t X = NextOpen(Span.Y, Span.X1, Span.X2);
+        const std::int32_t X = NextOpen(Row(Span.Y), Span.X1, Span.X2);
         if (X <= Span.X2)
             FSpans.Push({Span.Y, X, Span.X2, Span.DY});
     }
 
-    std::uint64_t Closed(const std::uint64_t* Outline, const std::uint64_t* Reached, std::size_t w) const
-    {
-        return Outline[w] | Reached[w];
-    }
+    static std::uint64_t Closed(TRowWords Words, std::size_t w) noexcept { return Words.Outline[w] | Words.Reached[w]; }
 
-    // The first open cell of row Y from X on, or Limit + 1 when none lies up to Limit.
-    std::int32_t NextOpen(std::int32_t Y, std::int32_t X, std::int32_t Limit) const
+    // The first open cell of the row from X on; past Limit when none lies up to Limit.
+    static std::int32_t NextOpen(TRowWords Words, std::int32_t X, std::int32_t Limit) noexcept
     {
-        const std::uint64_t* Outline = FRaster.OutlineRow(Y);
-        const std::uint64_t* Reached = FRaster.OutsideRow(Y);
         const std::size_t Last = static_cast<std::size_t>(Limit) >> 6;
         std::size_t w = static_cast<std::size_t>(X) >> 6;
-        std::uint64_t Open = ~Closed(Outline, Reached, w) & (AllCells << (X & 63));
+        std::uint64_t Open = ~Closed(Words, w) & (AllCells << (X & 63));
         while (Open == 0) {
             if (++w > Last)
                 return Limit + 1;
-            Open = ~Closed(Outline, Reached, w);
+            Open = ~Closed(Words, w);
         }
-        return std::min(static_cast<std::int32_t>(w * 64) + std::countr_zero(Open), Limit + 1);
+        return static_cast<std::int32_t>(w * 64) + std::countr_zero(Open);
     }
 
     // Reaches the open cell X and the open cells right of it up to the first closed one; answers
     // the last cell reached.
-    std::int32_t FillRight(std::int32_t Y, std::int32_t X)
+    std::int32_t FillRight(TRowWords Words, std::int32_t X) const noexcept
     {
-        const std::uint64_t* Outline = FRaster.OutlineRow(Y);
-        std::uint64_t* Reached = FRaster.OutsideRow(Y);
         std::size_t w = static_cast<std::size_t>(X) >> 6;
         std::uint64_t Part = AllCells << (X & 63);
-        std::uint64_t Shut = Closed(Outline, Reached, w) & Part;
-        while (Shut == 0) {
-            if (w + 1 == FWords) {
-                Reached[w] |= Part & FRaster.LastWordMask();
-                FReachedCells += FWidth - X;
-                return FWidth - 1;
+        std::uint64_t Shut = Closed(Words, w) & Part;
+        if (Shut == 0) {
+            Words.Reached[w] |= Part;
+            // A word with no closed cell has no reached one either.
+            while (true) {
+                if (++w == FWords) {
+                    // The run reaches the row's end; the bits past it stay clear.
+                    Words.Reached[w - 1] &= FLastWordMask;
+                    return FWidth - 1;
+                }
+                Shut = Closed(Words, w);
+                if (Shut != 0)
+                    break;
+                Words.Reached[w] = AllCells;
             }
-            Reached[w++] |= Part;
             Part = AllCells;
-            Shut = Closed(Outline, Reached, w);
         }
         // The run ends below the lowest closed cell.
-        Reached[w] |= Part & ((Shut & (~Shut + 1)) - 1);
-        const std::int32_t Right = static_cast<std::int32_t>(w * 64) + std::countr_zero(Shut) - 1;
-        FReachedCells += Right - X + 1;
-        return Right;
+        Words.Reached[w] |= Part & ((Shut & (~Shut + 1)) - 1);
+        return static_cast<std::int32_t>(w * 64) + std::countr_zero(Shut) - 1;
     }
 
     // Reaches the open cells left of the open cell X down to the first closed one; answers the
     // first cell of the run. X itself is left to FillRight.
-    std::int32_t FillLeft(std::int32_t Y, std::int32_t X)
+    static std::int32_t FillLeft(TRowWords Words, std::int32_t X) noexcept
     {
-        const std::uint64_t* Outline = FRaster.OutlineRow(Y);
-        std::uint64_t* Reached = FRaster.OutsideRow(Y);
         std::size_t w = static_cast<std::size_t>(X) >> 6;
         std::uint64_t Part = ~(AllCells << (X & 63));
-        std::uint64_t Shut = Closed(Outline, Reached, w) & Part;
-        while (Shut == 0) {
-            Reached[w] |= Part;
-            if (w == 0) {
-                FReachedCells += X;
-                return 0;
+        std::uint64_t Shut = Closed(Words, w) & Part;
+        if (Shut == 0) {
+            Words.Reached[w] |= Part;
+            while (true) {
+                if (w-- == 0)
+                    return 0;
+                Shut = Closed(Words, w);
+                if (Shut != 0)
+                    break;
+                Words.Reached[w] = AllCells;
             }
-            --w;
             Part = AllCells;
-            Shut = Closed(Outline, Reached, w);
         }
         // The run starts above the highest closed cell.
-        Reached[w] |= Part & ~(AllCells >> std::countl_zero(Shut));
-        const std::int32_t Left = static_cast<std::int32_t>(w * 64) + 64 - std::countl_zero(Shut);
-        FReachedCells += X - Left;
-        return Left;
+        Words.Reached[w] |= Part & ~(AllCells >> std::countl_zero(Shut));
+        return static_cast<std::int32_t>(w * 64) + 64 - std::countl_zero(Shut);
     }
 
-    TRegionRaster& FRaster;
+    std::uint64_t* const FFirstRow;
+    // 32-bit, unlike the raster's own: a store to a raster word cannot alias them, so they stay in registers.
+    const std::uint32_t FWords;
     const std::int32_t FWidth;
-    const std::int32_t FHeight;
-    const std::size_t FWords;
+    const std::uint32_t FHeight;
+    const std::uint64_t FLastWordMask;
     TSpanStack FSpans;
     std::int64_t FReachedCells = 0;
 };

@@ -23,7 +23,9 @@ ReferenceRaster::TGrid<std::uint8_t> ModelCells(std::int32_t Width, std::int32_t
     RasterArea::DrawPolyline(Raster, Points);
     RasterArea::FillOutside(Raster);
     ReferenceRaster::TGrid<std::uint8_t> Cells(Width, Height, 1);
-    for (std::int32_t Y = 0; Y < Height; ++Y)
+    for (std::int32_t Y = 0; Y < Height; ++Y) {
+        // The bits past Width stand for no cell; a fill that runs to the row's end leaves them clear.
+        EXPECT_EQ(Raster.OutsideRow(Y)[Raster.WordsPerRow() - 1] & ~Raster.LastWordMask(), 0u) << "row " << Y;
         for (std::int32_t X = 0; X < Width; ++X) {
             EXPECT_FALSE(Raster.IsOutline(X, Y) && Raster.IsOutside(X, Y))
                 << "outside fill entered (" << X << ", " << Y << ")";
@@ -32,6 +34,7 @@ ReferenceRaster::TGrid<std::uint8_t> ModelCells(std::int32_t Width, std::int32_t
             else if (Raster.IsOutside(X, Y))
                 Cells.At(X, Y) = 2;
         }
+    }
     return Cells;
 }
 
