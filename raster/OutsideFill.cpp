@@ -20,6 +20,13 @@ struct TSpan {
     std::int32_t DY;
 };
 
+// An open cell, with the closed cells of its word as they were read: the run's ends are found
+// in them without reading the word again.
+struct TOpenCell {
+    std::int32_t X;
+    std::uint64_t ClosedWord;
+};
+
 // The spans still to explore. Each filled run pushes at most three, so the stack never holds
 // more than three per run of the region; the vector grows by doubling, never per cell, and a
 // refused growth ends the fill with EOutOfMemory.
@@ -84,12 +91,13 @@ private:
         std::int64_t Reached = 0;
         while (true) {
             const TRowWords Words = Row(Span.Y);
-            const std::int32_t X = NextOpen(Words, Span.X1, Span.X2);
+            const TOpenCell Open = NextOpen(Words, Span.X1, Span.X2);
+            const std::int32_t X = Open.X;
             if (X > Span.X2)
                 break;
             // Only a run open at X1 can reach left of the span; every later run starts after a closed cell.
-            const std::int32_t Left = X == Span.X1 ? FillLeft(Words, X) : X;
-            const std::int32_t Right = FillRight(Words, X);
+            const std::int32_t Left = X == Span.X1 ? FillLeft(Words, Open) : X;
+            const std::int32_t Right = FillRight(Words, Open);
             Reached += Right - Left + 1;
             const std::int32_t Back = Span.Y - Span.DY;
             // Overhangs are mostly closed (the outline turning back), so they are tested before
@@ -112,7 +120,7 @@ private:
 
     void PushOpenPart(const TSpan& Span)
     {
-        const std::int32_t X = NextOpen(Row(Span.Y), Span.X1, Span.X2);
+        const std::int32_t X = NextOpen(Row(Span.Y), Span.X1, Span.X2).X;
         if (X <= Span.X2)
             FSpans.Push({Span.Y, X, Span.X2, Span.DY});
     }
@@ -120,26 +128,28 @@ private:
     static std::uint64_t Closed(TRowWords Words, std::size_t w) noexcept { return Words.Outline[w] | Words.Reached[w]; }
 
     // The first open cell of the row from X on; past Limit when none lies up to Limit.
-    static std::int32_t NextOpen(TRowWords Words, std::int32_t X, std::int32_t Limit) noexcept
+    static TOpenCell NextOpen(TRowWords Words, std::int32_t X, std::int32_t Limit) noexcept
     {
         const std::size_t Last = static_cast<std::size_t>(Limit) >> 6;
         std::size_t w = static_cast<std::size_t>(X) >> 6;
-        std::uint64_t Open = ~Closed(Words, w) & (AllCells << (X & 63));
+        std::uint64_t Shut = Closed(Words, w);
+        std::uint64_t Open = ~Shut & (AllCells << (X & 63));
         while (Open == 0) {
             if (++w > Last)
-                return Limit + 1;
-            Open = ~Closed(Words, w);
+                return {Limit + 1, 0};
+            Shut = Closed(Words, w);
+            Open = ~Shut;
         }
-        return static_cast<std::int32_t>(w * 64) + std::countr_zero(Open);
+        return {static_cast<std::int32_t>(w * 64) + std::countr_zero(Open), Shut};
     }
 
     // Reaches the open cell X and the open cells right of it up to the first closed one; answers
     // the last cell reached.
-    std::int32_t FillRight(TRowWords Words, std::int32_t X) const noexcept
+    std::int32_t FillRight(TRowWords Words, TOpenCell Start) const noexcept
     {
-        std::size_t w = static_cast<std::size_t>(X) >> 6;
-        std::uint64_t Part = AllCells << (X & 63);
-        std::uint64_t Shut = Closed(Words, w) & Part;
+        std::size_t w = static_cast<std::size_t>(Start.X) >> 6;
+        std::uint64_t Part = AllCells << (Start.X & 63);
+        std::uint64_t Shut = Start.ClosedWord & Part;
         if (Shut == 0) {
             Words.Reached[w] |= Part;
             // A word with no closed cell has no reached one either.
@@ -163,11 +173,11 @@ private:
 
     // Reaches the open cells left of the open cell X down to the first closed one; answers the
     // first cell of the run. X itself is left to FillRight.
-    static std::int32_t FillLeft(TRowWords Words, std::int32_t X) noexcept
+    static std::int32_t FillLeft(TRowWords Words, TOpenCell Start) noexcept
     {
-        std::size_t w = static_cast<std::size_t>(X) >> 6;
-        std::uint64_t Part = ~(AllCells << (X & 63));
-        std::uint64_t Shut = Closed(Words, w) & Part;
+        std::size_t w = static_cast<std::size_t>(Start.X) >> 6;
+        std::uint64_t Part = ~(AllCells << (Start.X & 63));
+        std::uint64_t Shut = Start.ClosedWord & Part;
         if (Shut == 0) {
             Words.Reached[w] |= Part;
             while (true) {
