@@ -48,9 +48,9 @@ private:
 };
 
 // A scanline fill over the two bit rasters: a cell is open when it is neither outline nor
-// reached. Runs of open cells are found and filled a word (64 cells) at a time; a run pushes
-// the row beyond it, and the row it came from only where it overhangs its parent span, so no
-// span is scanned twice.
+// reached. Runs of open cells are found and filled a word (64 cells) at a time; a run goes on
+// into the row beyond it, and back into the row it came from only where it overhangs its parent
+// span, so no span is scanned twice.
 class TOutsideFill {
 public:
     explicit TOutsideFill(TRegionRaster& Cells)

@@ -17,6 +17,48 @@ using PolygonLibrary::MappingBlockSize;
 using PolygonLibrary::TPoint;
 using PolygonLibrary::TRealPoint;
 
+// A place on the outline as a word and a bit: a step moves the bit, or the word by one or by a
+// row, in place of a row's address multiplied out per cell. The index is unsigned, so the step
+// past a segment's last cell may leave the raster without leaving the arithmetic's range.
+class TOutlineCursor {
+public:
+    explicit TOutlineCursor(TRegionRaster& Cells)
+        : FWords(Cells.OutlineRow(0)), FRowStride(2 * Cells.WordsPerRow())
+    {
+    }
+
+    void Start(std::int32_t X, std::int32_t Y) noexcept
+    {
+        FIndex = static_cast<std::size_t>(Y) * FRowStride + (static_cast<std::size_t>(X) >> 6);
+        FBit = std::uint64_t{1} << (X & 63);
+    }
+    void Mark() noexcept
+    {
+        FNewCells += (FWords[FIndex] & FBit) == 0;
+        FWords[FIndex] |= FBit;
+    }
+    void StepX(std::int32_t Step) noexcept
+    {
+        if (Step > 0) {
+            FBit = std::rotl(FBit, 1);
+            FIndex += FBit & 1;
+        } else {
+            FBit = std::rotr(FBit, 1);
+            FIndex -= FBit >> 63;
+        }
+    }
+    void StepY(std::int32_t Step) noexcept { FIndex += Step > 0 ? FRowStride : 0 - FRowStride; }
+
+    std::int64_t NewCells() const noexcept { return FNewCells; }
+
+private:
+    std::uint64_t* const FWords;
+    const std::size_t FRowStride;
+    std::size_t FIndex = 0;
+    std::uint64_t FBit = 0;
+    std::int64_t FNewCells = 0;
+};
+
 class TOutline {
 public:
     explicit TOutline(TRegionRaster& Cells) : FCells(Cells) {}
@@ -35,8 +77,7 @@ public:
                 FNewCells += FCells.SetOutline(From.X, From.Y);
             return;
         }
-        ForEachSegmentCell(From, To, FCells.Width(), FCells.Height(),
-                           [this](std::int32_t X, std::int32_t Y) { FNewCells += FCells.SetOutline(X, Y); });
+        FNewCells += WalkSegmentCells(From, To, FCells.Width(), FCells.Height(), TOutlineCursor(FCells)).NewCells();
     }
 
     std::int64_t NewCells() const noexcept { return FNewCells; }

@@ -56,10 +56,14 @@ inline TSegmentSteps WholeSegment(PolygonLibrary::TPoint From, PolygonLibrary::T
 TSegmentSteps ClipSegment(PolygonLibrary::TPoint From, PolygonLibrary::TPoint To, std::int32_t Width,
                           std::int32_t Height);
 
-// Calls Cell(X, Y) for each cell of the segment inside Width × Height, in walking order.
-template <typename Visit>
-void ForEachSegmentCell(PolygonLibrary::TPoint From, PolygonLibrary::TPoint To, std::int32_t Width,
-                        std::int32_t Height, Visit&& Cell)
+// Walks a cursor over the cells of the segment inside Width × Height, in walking order, and
+// answers it: Start(X, Y) puts it on the first cell, Mark() visits the cell under it, and
+// StepX(±1) and StepY(±1) move it to a neighbour. A cursor that keeps its place in its own terms
+// (a word and a bit) finds each cell without multiplying; it is taken and answered by value, so
+// its state stays in registers while the cells are stored.
+template <typename Cursor>
+Cursor WalkSegmentCells(PolygonLibrary::TPoint From, PolygonLibrary::TPoint To, std::int32_t Width,
+                        std::int32_t Height, Cursor Walker)
 {
     const auto Inside = [Width, Height](PolygonLibrary::TPoint P) {
         return static_cast<std::uint32_t>(P.X) < static_cast<std::uint32_t>(Width) &&
@@ -67,18 +71,34 @@ void ForEachSegmentCell(PolygonLibrary::TPoint From, PolygonLibrary::TPoint To, 
     };
     // With both ends inside, so is every cell between them.
     TSegmentSteps Steps = Inside(From) && Inside(To) ? WholeSegment(From, To) : ClipSegment(From, To, Width, Height);
-    for (std::int64_t i = 0; i < Steps.Count; ++i) {
-        if (Steps.XMajor)
-            Cell(static_cast<std::int32_t>(Steps.Major), static_cast<std::int32_t>(Steps.Minor));
-        else
-            Cell(static_cast<std::int32_t>(Steps.Minor), static_cast<std::int32_t>(Steps.Major));
-        Steps.Major += Steps.MajorStep;
-        Steps.Error += Steps.TwiceMinor;
-        if (Steps.Error >= Steps.TwiceMajor) {
-            Steps.Error -= Steps.TwiceMajor;
-            Steps.Minor += Steps.MinorStep;
+    if (Steps.Count == 0)
+        return Walker;
+    const auto Major = static_cast<std::int32_t>(Steps.Major);
+    const auto Minor = static_cast<std::int32_t>(Steps.Minor);
+    const auto MajorStep = static_cast<std::int32_t>(Steps.MajorStep);
+    const auto MinorStep = static_cast<std::int32_t>(Steps.MinorStep);
+    // The axis is chosen once per segment, not per cell.
+    const auto Walk = [&](auto StepMajor, auto StepMinor) {
+        for (std::int64_t i = 0; i < Steps.Count; ++i) {
+            Walker.Mark();
+            StepMajor(MajorStep);
+            Steps.Error += Steps.TwiceMinor;
+            if (Steps.Error >= Steps.TwiceMajor) {
+                Steps.Error -= Steps.TwiceMajor;
+                StepMinor(MinorStep);
+            }
         }
+    };
+    const auto StepX = [&Walker](std::int32_t Step) { Walker.StepX(Step); };
+    const auto StepY = [&Walker](std::int32_t Step) { Walker.StepY(Step); };
+    if (Steps.XMajor) {
+        Walker.Start(Major, Minor);
+        Walk(StepX, StepY);
+    } else {
+        Walker.Start(Minor, Major);
+        Walk(StepY, StepX);
     }
+    return Walker;
 }
 
 } // namespace RasterArea

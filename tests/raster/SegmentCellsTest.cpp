@@ -21,12 +21,24 @@ namespace {
 using PolygonLibrary::TPoint;
 using ReferenceRaster::TCell;
 
+// Follows the walk in coordinates and records each marked cell.
+struct TRecordingCursor {
+    std::vector<TCell> Cells;
+    std::int32_t X = 0;
+    std::int32_t Y = 0;
+    void Start(std::int32_t StartX, std::int32_t StartY)
+    {
+        X = StartX;
+        Y = StartY;
+    }
+    void Mark() { Cells.push_back(TCell{X, Y}); }
+    void StepX(std::int32_t Step) { X += Step; }
+    void StepY(std::int32_t Step) { Y += Step; }
+};
+
 std::vector<TCell> WalkedCells(TPoint From, TPoint To, std::int32_t Width, std::int32_t Height)
 {
-    std::vector<TCell> Cells;
-    RasterArea::ForEachSegmentCell(From, To, Width, Height,
-                               [&Cells](std::int32_t X, std::int32_t Y) { Cells.push_back(TCell{X, Y}); });
-    return Cells;
+    return RasterArea::WalkSegmentCells(From, To, Width, Height, TRecordingCursor{}).Cells;
 }
 
 struct TSegmentCase {
