@@ -22,9 +22,10 @@ using PolygonLibrary::TRealPoint;
 // past a segment's last cell may leave the raster without leaving the arithmetic's range.
 class TOutlineCursor {
 public:
-    explicit TOutlineCursor(TRegionRaster& Cells)
+    TOutlineCursor(TRegionRaster& Cells, TPoint Cell)
         : FWords(Cells.OutlineRow(0)), FRowStride(2 * Cells.WordsPerRow())
     {
+        Start(Cell.X, Cell.Y);
     }
 
     void Start(std::int32_t X, std::int32_t Y) noexcept
@@ -32,10 +33,13 @@ public:
         FIndex = static_cast<std::size_t>(Y) * FRowStride + (static_cast<std::size_t>(X) >> 6);
         FBit = std::uint64_t{1} << (X & 63);
     }
-    void Mark() noexcept
+    // Puts the cell on the outline; answers 1 when it was not on it before, else 0.
+    int Mark() noexcept
     {
-        FNewCells += (FWords[FIndex] & FBit) == 0;
+        const int WasOff = (FWords[FIndex] & FBit) == 0;
         FWords[FIndex] |= FBit;
+        FNewCells += WasOff;
+        return WasOff;
     }
     void StepX(std::int32_t Step) noexcept
     {
@@ -74,10 +78,10 @@ public:
         if (static_cast<std::uint64_t>(dx + 1) <= 2 && static_cast<std::uint64_t>(dy + 1) <= 2) {
             if (static_cast<std::uint32_t>(From.X) < static_cast<std::uint32_t>(FCells.Width()) &&
                 static_cast<std::uint32_t>(From.Y) < static_cast<std::uint32_t>(FCells.Height()))
-                FNewCells += FCells.SetOutline(From.X, From.Y);
+                FNewCells += TOutlineCursor(FCells, From).Mark();
             return;
         }
-        FNewCells += WalkSegmentCells(From, To, FCells.Width(), FCells.Height(), TOutlineCursor(FCells)).NewCells();
+        FNewCells += WalkSegmentCells(From, To, FCells.Width(), FCells.Height(), TOutlineCursor(FCells, From)).NewCells();
     }
 
     std::int64_t NewCells() const noexcept { return FNewCells; }

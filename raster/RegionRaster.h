@@ -33,14 +33,6 @@ public:
     std::uint64_t* OutsideRow(std::int32_t Y) noexcept { return OutlineRow(Y) + FWordsPerRow; }
     const std::uint64_t* OutsideRow(std::int32_t Y) const noexcept { return OutlineRow(Y) + FWordsPerRow; }
 
-    // Puts the cell on the outline; answers 1 when it was not on it before, else 0.
-    int SetOutline(std::int32_t X, std::int32_t Y) noexcept
-    {
-        std::uint64_t& Word = OutlineRow(Y)[X >> 6];
-        const int WasOff = static_cast<int>(~Word >> (X & 63)) & 1;
-        Word |= std::uint64_t{1} << (X & 63);
-        return WasOff;
-    }
     bool IsOutline(std::int32_t X, std::int32_t Y) const noexcept { return (OutlineRow(Y)[X >> 6] >> (X & 63)) & 1; }
     bool IsOutside(std::int32_t X, std::int32_t Y) const noexcept { return (OutsideRow(Y)[X >> 6] >> (X & 63)) & 1; }
 
