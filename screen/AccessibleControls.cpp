@@ -1,6 +1,6 @@
 #include "screen/AccessibleControls.h"
 
-#include "screen/AssistiveAct.h"
+#include "desktop/AssistiveAct.h"
 #include "screen/FormPolygonQuorvel.h"
 #include "screen/SpeedButton.h"
 #include "screen/SpinEdit.h"

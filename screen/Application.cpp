@@ -1,6 +1,6 @@
 #include "screen/Application.h"
 
-#include "screen/ErrorBoxReach.h"
+#include "desktop/ErrorBoxReach.h"
 
 #include <QFileInfo>
 #include <QPointer>

@@ -6,7 +6,7 @@
 #include "raster/PictureColours.h"
 #include "raster/PixelCountArea.h"
 #include "runtime/IntegerMath.h"
-#include "screen/BusyCursor.h"
+#include "desktop/BusyCursor.h"
 #include "screen/CentroidCross.h"
 #include "screen/Image.h"
 #include "screen/Label.h"

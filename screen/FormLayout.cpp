@@ -1,14 +1,14 @@
 #include "screen/FormPolygonQuorvel.h"
 
 #include "screen/AccessibleControls.h"
-#include "screen/FixedSize.h"
+#include "desktop/FixedSize.h"
 #include "screen/Image.h"
 #include "screen/Label.h"
 #include "screen/SpeedButton.h"
 #include "screen/SpinEdit.h"
-#include "screen/WindowFont.h"
-#include "screen/WindowPalette.h"
-#include "screen/WindowPlacement.h"
+#include "desktop/WindowFont.h"
+#include "desktop/WindowPalette.h"
+#include "desktop/WindowPlacement.h"
 
 #include <QButtonGroup>
 

@@ -1,7 +1,7 @@
 #include "screen/SpinEditAccessible.h"
 
 #include "runtime/DecimalSeparator.h"
-#include "screen/AssistiveAct.h"
+#include "desktop/AssistiveAct.h"
 #include "screen/SpinEdit.h"
 
 #include <QLineEdit>

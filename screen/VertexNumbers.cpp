@@ -2,7 +2,7 @@
 
 #include "raster/PictureColours.h"
 #include "runtime/IntegerMath.h"
-#include "screen/WindowFont.h"
+#include "desktop/WindowFont.h"
 
 #include <QGlyphRun>
 #include <QRawFont>

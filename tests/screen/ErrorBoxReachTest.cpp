@@ -4,7 +4,7 @@
 // knows no minimised state, takes Qt's record of it away again.
 #include "QuorvelTestMain.h"
 
-#include "screen/ErrorBoxReach.h"
+#include "desktop/ErrorBoxReach.h"
 #include "screen/FormPolygonQuorvel.h"
 
 #include <QMessageBox>

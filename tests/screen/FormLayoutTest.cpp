@@ -7,7 +7,7 @@
 #include "screen/Label.h"
 #include "screen/SpeedButton.h"
 #include "screen/SpinEdit.h"
-#include "screen/WindowPlacement.h"
+#include "desktop/WindowPlacement.h"
 
 #include <QAccessible>
 #include <QButtonGroup>

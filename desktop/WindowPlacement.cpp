@@ -1,6 +1,6 @@
-#include "screen/WindowPlacement.h"
+#include "desktop/WindowPlacement.h"
 
-#include "screen/FrameExtents.h"
+#include "desktop/FrameExtents.h"
 
 #include <QGuiApplication>
 #include <QScreen>

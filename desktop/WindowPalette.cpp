@@ -1,4 +1,4 @@
-#include "screen/WindowPalette.h"
+#include "desktop/WindowPalette.h"
 
 namespace {
 

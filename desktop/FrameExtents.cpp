@@ -1,4 +1,4 @@
-#include "screen/FrameExtents.h"
+#include "desktop/FrameExtents.h"
 
 #include <QGuiApplication>
 #include <QWidget>

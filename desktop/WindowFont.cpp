@@ -1,4 +1,4 @@
-#include "screen/WindowFont.h"
+#include "desktop/WindowFont.h"
 
 QFont WindowFont(int PixelHeight, bool Bold)
 {

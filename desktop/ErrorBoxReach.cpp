@@ -1,4 +1,4 @@
-#include "screen/ErrorBoxReach.h"
+#include "desktop/ErrorBoxReach.h"
 
 #include <QEventLoop>
 #include <QGuiApplication>

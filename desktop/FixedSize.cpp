@@ -1,4 +1,4 @@
-#include "screen/FixedSize.h"
+#include "desktop/FixedSize.h"
 
 #include <QEvent>
 #include <QWidget>
