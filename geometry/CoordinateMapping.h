@@ -11,7 +11,6 @@
 #include <cfloat>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 #include <span>
 
@@ -96,63 +95,6 @@ private:
     TPieces FLowest = TPieces{} + std::numeric_limits<std::int16_t>::max();
     TPieces FHighest = TPieces{} + std::numeric_limits<std::int16_t>::min();
 };
-
-#if FLT_EVAL_METHOD == 0 && defined(__x86_64__)
-#define QUORVEL_QUICK_MAPPING_OF_PAIRS 1
-// The quick mapping of two vertices at a time, in vectors of four doubles: the same sums, cells
-// and judgement as TQuickMapping's. A loop compiled for AVX2 does the work of two of its steps in
-// one; elsewhere the vectors are split in halves and nothing is gained.
-class TQuickMappingOfPairs {
-public:
-    TQuickMappingOfPairs(double xMin, double xScale, double yMin, double yScale) noexcept
-        : FOrigin{xMin, yMin, xMin, yMin}, FScale{xScale, yScale, xScale, yScale}
-    {
-    }
-
-    // The cells of Vertices[0] and Vertices[1] as TPoint patterns, meaningful only while Decided() holds.
-    TQuickMapping::TBits Cells(const TRealPoint* Vertices) noexcept
-    {
-        TQuad Coordinates;
-        std::memcpy(&Coordinates, Vertices, sizeof Coordinates);
-        const TBits Bits = reinterpret_cast<TBits>((Coordinates - FOrigin) * FScale + TQuickMapping::Shift);
-        const TPieces Pieces = reinterpret_cast<TPieces>(Bits);
-        FLowest = Pieces < FLowest ? Pieces : FLowest;
-        FHighest = Pieces > FHighest ? Pieces : FHighest;
-        using TWholes = std::int32_t __attribute__((vector_size(32)));
-        const TWholes Wholes = reinterpret_cast<TWholes>((Bits + TQuickMapping::CellOffset) >> 16);
-        // x and y of each vertex stand in the low halves of its two lanes.
-        return reinterpret_cast<TQuickMapping::TBits>(__builtin_shufflevector(Wholes, Wholes, 0, 2, 4, 6));
-    }
-
-    bool Decided() const noexcept
-    {
-        const TQuickMapping::TPieces Lowest = Low(FLowest) < High(FLowest) ? Low(FLowest) : High(FLowest);
-        const TQuickMapping::TPieces Highest = Low(FHighest) > High(FHighest) ? Low(FHighest) : High(FHighest);
-        return TQuickMapping::Decided(Lowest, Highest);
-    }
-
-private:
-    using TQuad = double __attribute__((vector_size(32)));
-    using TBits = std::uint64_t __attribute__((vector_size(32)));
-    using TPieces = std::int16_t __attribute__((vector_size(32)));
-
-    static TQuickMapping::TPieces Low(const TPieces& Pieces) noexcept
-    {
-        return __builtin_shufflevector(Pieces, Pieces, 0, 1, 2, 3, 4, 5, 6, 7);
-    }
-    static TQuickMapping::TPieces High(const TPieces& Pieces) noexcept
-    {
-        return __builtin_shufflevector(Pieces, Pieces, 8, 9, 10, 11, 12, 13, 14, 15);
-    }
-
-    TQuad FOrigin;
-    TQuad FScale;
-    TPieces FLowest = TPieces{} + std::numeric_limits<std::int16_t>::max();
-    TPieces FHighest = TPieces{} + std::numeric_limits<std::int16_t>::min();
-};
-#else
-#define QUORVEL_QUICK_MAPPING_OF_PAIRS 0
-#endif
 
 // Lists go through the quick mapping a block of vertices at a time, each block judged once as a
 // whole; only an undecided block is mapped again vertex by vertex, so that its first failing

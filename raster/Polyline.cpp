@@ -6,7 +6,6 @@
 #include <array>
 #include <bit>
 #include <cstdint>
-#include <cstring>
 #include <iterator>
 
 namespace RasterArea {
@@ -139,57 +138,11 @@ void MapMoves(std::span<const TRealPoint> Vertices, double xMin, double xScale, 
     Moves.Decided = Quick.Decided();
 }
 
-#if QUORVEL_QUICK_MAPPING_OF_PAIRS
-// The same moves, two vertices a step with AVX2: the 65536-gon's estimate takes about 6 % less time.
-__attribute__((target("avx2"))) void MapMovesInPairs(std::span<const TRealPoint> Vertices, double xMin, double xScale,
-                                                     double yMin, double yScale, TPoint Previous, TBlockMoves& Moves)
-{
-    PolygonLibrary::TQuickMappingOfPairs Pairs(xMin, xScale, yMin, yScale);
-    std::uint64_t Last = std::bit_cast<std::uint64_t>(Previous);
-    std::size_t Count = 0;
-    const auto Step = [&](const TRealPoint* Two) {
-        const PolygonLibrary::TQuickMapping::TBits Cells = Pairs.Cells(Two);
-        const std::uint64_t First = Cells[0];
-        const std::uint64_t Second = Cells[1];
-        // Copied as patterns: a cast to TPoint would rebuild each cell from its two halves.
-        std::memcpy(&Moves.Cells[Count], &First, sizeof(TPoint));
-        Count += First != Last;
-        std::memcpy(&Moves.Cells[Count], &Second, sizeof(TPoint));
-        Count += Second != First;
-        Last = Second;
-    };
-    std::size_t i = 0;
-#pragma GCC unroll 2
-    for (; i + 2 <= Vertices.size(); i += 2)
-        Step(&Vertices[i]);
-    // A last vertex on its own goes twice: its second cell is no move. A whole block has none, so
-    // the second write stays inside the moves.
-    static_assert(MappingBlockSize % 2 == 0);
-    if (i < Vertices.size()) {
-        const std::array<TRealPoint, 2> Lone{Vertices[i], Vertices[i]};
-        Step(Lone.data());
-    }
-    Moves.Count = Count;
-    Moves.Decided = Pairs.Decided();
-}
-
-bool PairsInOneStep()
-{
-    static const bool Avx2 = __builtin_cpu_supports("avx2");
-    return Avx2;
-}
-#endif
-
 void DrawBlock(std::span<const TRealPoint> Vertices, double xMin, double xScale, double yMin, double yScale,
                TVertexPath& Path)
 {
     TBlockMoves Moves;
-#if QUORVEL_QUICK_MAPPING_OF_PAIRS
-    if (PairsInOneStep())
-        MapMovesInPairs(Vertices, xMin, xScale, yMin, yScale, Path.Last(), Moves);
-    else
-#endif
-        MapMoves(Vertices, xMin, xScale, yMin, yScale, Path.Last(), Moves);
+    MapMoves(Vertices, xMin, xScale, yMin, yScale, Path.Last(), Moves);
     if (Moves.Decided) {
         for (std::size_t i = 0; i < Moves.Count; ++i)
             Path.LineTo(Moves.Cells[i]);

@@ -3,8 +3,6 @@
 #include "geometry/CoordinateMapping.h"
 #include "tests/support/ThrowsWithMessage.h"
 
-#include <array>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -180,40 +178,6 @@ TEST_P(ScaleRealPolygonQuickEdges, AgreeWithTheExtendedEvaluation)
         EXPECT_EQ(ToVector(Points).front(), (TPoint{X, Y})) << std::hexfloat << Value;
     }
 }
-
-#if QUORVEL_QUICK_MAPPING_OF_PAIRS
-// Two vertices a step give the cells and the judgement of one vertex a step: an edge value
-// beside an ordinary one, in either place, and two edge values side by side.
-TEST_P(ScaleRealPolygonQuickEdges, PairsAgreeWithSingleVertices)
-{
-    constexpr double Origin = -0.25;
-    constexpr double Scale = 3;
-    const auto Single = [&](std::span<const TRealPoint> Vertices, std::vector<std::uint64_t>& Cells) {
-        PolygonLibrary::TQuickMapping Quick(Origin, Scale, Origin, Scale);
-        for (const TRealPoint& Vertex : Vertices)
-            Cells.push_back(std::bit_cast<std::uint64_t>(Quick.Cell(Vertex)));
-        return Quick.Decided();
-    };
-    const TRealPoint Ordinary{10.1, -7.3};
-    for (int Step = -5; Step < 5; ++Step) {
-        const double Value = GetParam().Centre + Step * 0x1p-17;
-        const double Next = GetParam().Centre + (Step + 1) * 0x1p-17;
-        const TRealPoint Edge{Value / Scale + Origin, -Value / Scale + Origin};
-        const TRealPoint NextEdge{Next / Scale + Origin, -Next / Scale + Origin};
-        for (const auto& Pair : {std::array{Edge, Ordinary}, std::array{Ordinary, Edge}, std::array{Edge, NextEdge}}) {
-            std::vector<std::uint64_t> Expected;
-            const bool ExpectedDecided = Single(Pair, Expected);
-            PolygonLibrary::TQuickMappingOfPairs Pairs(Origin, Scale, Origin, Scale);
-            const PolygonLibrary::TQuickMapping::TBits Cells = Pairs.Cells(Pair.data());
-            ASSERT_EQ(Pairs.Decided(), ExpectedDecided) << std::hexfloat << Value;
-            if (ExpectedDecided) {
-                EXPECT_EQ(Cells[0], Expected[0]) << std::hexfloat << Value;
-                EXPECT_EQ(Cells[1], Expected[1]) << std::hexfloat << Value;
-            }
-        }
-    }
-}
-#endif
 
 INSTANTIATE_TEST_SUITE_P(HalvesAndRangeEnds, ScaleRealPolygonQuickEdges,
                          ::testing::Values(TQuickEdge{"HalfToEvenZero", 0.5}, TQuickEdge{"HalfToEvenTwo", 2.5},
