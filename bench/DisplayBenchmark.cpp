@@ -2,10 +2,26 @@
 // the same shape and the floor of writing and counting 1 MiB, so that what the display costs
 // beyond the estimate (picture, numbers, labels, hand-over) reads as a multiple of the floor;
 // and a typed N end to end, the N-gon built and displayed.
+//
+// Each display starts with the upper halves of the vector registers clear, as the program's
+// displays do. Qt 6.4's AVX2 solid fill (qt_memfill32, reached from the centroid cross's
+// QPainter::drawLine and from every paint of a widget's background) returns without vzeroupper,
+// with its broadcast colour in ymm0's upper half; the SSE double arithmetic of the next display
+// then pays the AVX-to-SSE transition (the builder at N = 65536 2.3 ms clear, 6.9 ms dirty). In
+// the program something clears the state between two displays only now and then: a vzeroupper
+// in a later library call (glibc's AVX-512 strstr, which FreeType calls for each glyph it loads;
+// Qt's AVX2 image blends in a paint) or a sleep of the thread at a moment when the halves hold
+// zeros, which the kernel's register save and restore then finds initial. Pinned alone to one
+// core every typed N met them clear; unpinned, most met them dirty. So the program clears them
+// where each of its event handlers starts (ClearVectorUpperHalves), the typed N here runs through
+// that handler, and a display called directly is preceded by the same call.
 #include "raster/OutlinedPolygonPicture.h"
 #include "raster/PictureColours.h"
 #include "screen/Application.h"
 #include "screen/FormPolygonQuorvel.h"
+#include "screen/SpeedButton.h"
+#include "screen/SpinEdit.h"
+#include "screen/VectorUpperHalves.h"
 
 #include "bench/BuiltInShapes.h"
 #include "bench/References.h"
@@ -34,20 +50,20 @@ void BM_DisplayPolygon(benchmark::State& State)
     const TBuiltInShape& S = BuiltInShape(State.range(0));
     TFormPolygonQuorvel& Window = Form();
     State.SetLabel(S.Name);
-    for (auto _ : State)
+    for (auto _ : State) {
+        ClearVectorUpperHalves();
         Window.DisplayPolygon(S.Polygon, S.Window.xMin, S.Window.xMax, S.Window.yMin, S.Window.yMax, S.Report.Decimals);
+    }
 }
 
+// The N field holds N, and each iteration is the circle button's click: the handler a typed N
+// runs, with the same build and display.
 void BM_TypedN(benchmark::State& State)
 {
-    const auto N = static_cast<std::int32_t>(State.range(0));
-    const ShapeCatalogue::TViewWindow W = ShapeCatalogue::CircleWindow(600, 400);
     TFormPolygonQuorvel& Window = Form();
-    for (auto _ : State) {
-        const PolygonLibrary::TRealPointArray Polygon = ShapeCatalogue::BuildCircleApproximation(N);
-        Window.DisplayPolygon(std::span<const PolygonLibrary::TRealPoint>(Polygon), W.xMin, W.xMax, W.yMin, W.yMax,
-                              ShapeCatalogue::CircleReport.Decimals);
-    }
+    Window.SpinEditN->SetText(QString::number(State.range(0)));
+    for (auto _ : State)
+        Window.SpeedButtonCircle->click();
 }
 
 // The picture alone: the raster layer's background, outline and outside fill on a 600 × 400
