@@ -10,5 +10,7 @@ CROSS_PACKAGES=(googletest qemu-user
   g++-arm-linux-gnueabihf libc6-dev-armhf-cross libstdc++-12-dev-armhf-cross
   g++-s390x-linux-gnu libc6-dev-s390x-cross libstdc++-12-dev-s390x-cross
   g++-mips64el-linux-gnuabi64 libc6-dev-mips64el-cross libstdc++-12-dev-mips64el-cross)
-# CPack's package and the one built from debian/ with debhelper.
+# The Debian packages built from debian/ with debhelper, and checked by lintian.
 PACKAGE_PACKAGES=(dpkg-dev lintian debhelper)
+# The package built as a buildd builds it, in a new chroot with no network.
+BUILDD_PACKAGES=(mmdebstrap iproute2)
