@@ -48,6 +48,10 @@ TFormPolygonQuorvel::TFormPolygonQuorvel()
 {
     InstallAccessibleControls();
     setWindowTitle(QStringLiteral("Polygon Quorvel"));
+    // Qt's Arabic, Persian and Hebrew translations turn the application right to left, which
+    // would mirror the N field inside the fixed layout (its arrows where its text stands). The
+    // window and its controls stay left to right; the error box, a window of its own, follows Qt.
+    setLayoutDirection(Qt::LeftToRight);
     setFont(WindowFont(11));
     setPalette(WindowPalette());
     KeepFixedSize(this, QSize(792, 477));
