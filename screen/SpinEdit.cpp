@@ -15,6 +15,8 @@ TSpinEdit::TSpinEdit(QWidget* Parent, const QString& Text, int Left, int Top) : 
 {
     lineEdit()->setMaxLength(MaxLength);
     lineEdit()->setText(Text);
+    // What the character rule takes: an on-screen keyboard offers digits, signs and separator.
+    setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     setGeometry(Left, Top, 42, 22);
     setFocusPolicy(Qt::StrongFocus);
     connect(lineEdit(), &QLineEdit::textChanged, this, &TSpinEdit::Change);
@@ -46,7 +48,7 @@ void TSpinEdit::ReplaceTyped(qsizetype Start, qsizetype End, QStringView Typed)
 
 bool TSpinEdit::IsTypeable(QChar Character) const
 {
-    return (Character >= u'0' && Character <= u'9') || Character == u'+' || Character == u'-' ||
+    return DecimalDigitValue(Character).has_value() || Character == u'+' || Character == u'-' ||
            QString::fromLocal8Bit(RunTime::DecimalSeparator()).contains(Character);
 }
 
@@ -64,11 +66,15 @@ QString TSpinEdit::TypeablePart(QStringView Typed, qsizetype Room) const
 
 void TSpinEdit::CorrectWhileDisabled()
 {
-    const std::optional<std::int32_t> Number = ReadWholeNumber(text());
-    if (!Number.has_value() || (*Number >= MinValue && *Number <= MaxValue))
-        return;
     const QSignalBlocker NoRedraw(this);
-    SetCorrectedValue(*Number);
+    CorrectToNearerBound();
+}
+
+void TSpinEdit::CorrectToNearerBound()
+{
+    const std::optional<std::int32_t> Number = ReadWholeNumber(text());
+    if (Number.has_value() && (*Number < MinValue || *Number > MaxValue))
+        SetCorrectedValue(*Number);
 }
 
 void TSpinEdit::stepBy(int Steps)
@@ -170,11 +176,8 @@ void TSpinEdit::focusOutEvent(QFocusEvent* Event)
         return;
     // The new focus widget is already set when the old one hears of the change.
     const QWidget* NewFocus = QApplication::focusWidget();
-    if (NewFocus != nullptr && NewFocus->window() == window()) {
-        const std::optional<std::int32_t> Number = ReadWholeNumber(text());
-        if (Number.has_value())
-            SetCorrectedValue(*Number);
-    }
+    if (NewFocus != nullptr && NewFocus->window() == window())
+        CorrectToNearerBound();
 }
 
 void TSpinEdit::changeEvent(QEvent* Event)

@@ -1,10 +1,11 @@
 // The N field: a text field with up and down arrows whose Value is its text read as a 32-bit
 // whole number (3 when it is none), never clamped while the user types or pastes. Change()
-// follows every change of the text. Steps and the correction on leaving the field hold the text
-// to 3..999 and change nothing when the corrected text equals the old one.
+// follows every change of the text. Steps write ASCII digits held to 3..999 and change nothing
+// when that is the old text; leaving the field corrects only a whole number outside 3..999.
 //
 // Every keyboard path (key presses with any modifier, composed and input-method text) and the
-// accessible text and value interfaces pass one character rule; pasting is not limited by it.
+// accessible text and value interfaces pass one character rule: the ASCII, Persian and
+// Arabic-Indic digits, the two signs and the decimal separator. Pasting is not limited by it.
 //
 // Keyboard focus: the display of another shape disables the field and a later circle enables it
 // again; the field takes the focus back then, so typing goes on where it was. The correction to the nearer bound runs
@@ -58,6 +59,9 @@ private:
     // The part of Typed that the character rule takes when Room characters are left.
     QString TypeablePart(QStringView Typed, qsizetype Room) const;
     bool CommitInputMethodText(QInputMethodEvent* Event);
+    // A whole number outside 3..999 becomes the nearer bound; any other text stays as it is,
+    // "007" and Persian digits within the range included.
+    void CorrectToNearerBound();
     void SetCorrectedValue(std::int64_t Value);
 
     bool FRegainFocusOnEnable = false;

@@ -1,6 +1,19 @@
 #include "screen/WholeNumber.h"
 
+#include <array>
 #include <limits>
+
+std::optional<int> DecimalDigitValue(QChar Character)
+{
+    // Each script's ten digits stand in order from its zero.
+    constexpr std::array<char16_t, 3> Zeros{u'0', u'\u0660', u'\u06f0'};
+    for (const char16_t Zero : Zeros) {
+        const int Value = Character.unicode() - Zero;
+        if (Value >= 0 && Value <= 9)
+            return Value;
+    }
+    return std::nullopt;
+}
 
 std::optional<std::int32_t> ReadWholeNumber(QStringView Text)
 {
@@ -16,10 +29,10 @@ std::optional<std::int32_t> ReadWholeNumber(QStringView Text)
     const std::int64_t Limit = std::int64_t{std::numeric_limits<std::int32_t>::max()} + (Negative ? 1 : 0);
     std::int64_t Magnitude = 0;
     for (; Position < Text.size(); ++Position) {
-        const char16_t Digit = Text[Position].unicode();
-        if (Digit < u'0' || Digit > u'9')
+        const std::optional<int> Digit = DecimalDigitValue(Text[Position]);
+        if (!Digit.has_value())
             return std::nullopt;
-        Magnitude = Magnitude * 10 + (Digit - u'0');
+        Magnitude = Magnitude * 10 + *Digit;
         if (Magnitude > Limit)
             return std::nullopt;
     }

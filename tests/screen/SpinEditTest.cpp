@@ -1,8 +1,9 @@
 // The N field on its own, in a window with one more control to take the focus: reading the
 // text as a whole number, typing (with any modifier, composed, through an input method) and
-// pasting, editing commands, steps at and beyond the bounds and with modifiers, the correction
-// when the focus moves on and not for the context menu, the disabled field, and the focus kept
-// across a disable.
+// pasting, the Persian and Arabic-Indic digits from each of them, editing commands, steps at and
+// beyond the bounds and with modifiers, the correction when the focus moves on and not for the
+// context menu, the disabled field, the focus kept across a disable, and what the field asks of
+// an on-screen keyboard.
 #include "QuorvelTestMain.h"
 
 #include "screen/SpinEdit.h"
@@ -25,6 +26,18 @@ namespace {
 
 enum class TAction { Type, TypeOverSelection, Paste, ArrowUp, ArrowDown, KeyUp, KeyDown, PageUp,
                      FocusToOtherControl, FocusToOtherWindow, Disable };
+
+// Where text reaches the field from.
+enum class TSource { Keys, InputMethod, Paste };
+
+// One key of the user's layout per character, with the character as its text, as Qt's X11
+// platform delivers them (the key code is the character's upper case); QTest::keyClicks takes
+// Latin-1 only.
+void TypeOnLayout(QWidget* Widget, QStringView Text)
+{
+    for (const QChar Character : Text)
+        QTest::sendKeyEvent(QTest::Click, Widget, Qt::Key(Character.toUpper().unicode()), QString(Character), {});
+}
 
 // The popup menu open now, once it is shown: the field's context menu runs its own event loop.
 void WhenMenuOpens(const std::function<void(QMenu*)>& Act)
@@ -52,6 +65,7 @@ QAction* MenuAction(QMenu* Menu, const QString& Text)
 } // namespace
 
 Q_DECLARE_METATYPE(TAction)
+Q_DECLARE_METATYPE(TSource)
 
 class TSpinEditTest : public QObject {
     Q_OBJECT
@@ -105,6 +119,23 @@ private slots:
         QTest::newRow("decimal point gives 3") << "1.0" << 3;
         QTest::newRow("leading blank gives 3") << " 5" << 3;
         QTest::newRow("two signs give 3") << "+-5" << 3;
+        QTest::newRow("Persian digits") << "\u06f8\u06f5" << 85;
+        QTest::newRow("Arabic-Indic digits") << "\u0668\u0665" << 85;
+        QTest::newRow("Persian then ASCII digit") << "\u06f85" << 85;
+        QTest::newRow("ASCII, Arabic-Indic and Persian digits") << "1\u0662\u06f3" << 123;
+        QTest::newRow("minus and Persian digits") << "-\u06f1\u06f2" << -12;
+        QTest::newRow("every Persian digit in order") << "\u06f1\u06f2\u06f3\u06f4\u06f5\u06f6\u06f7\u06f8\u06f9\u06f0" << 1234567890;
+        QTest::newRow("every Arabic-Indic digit in order") << "\u0661\u0662\u0663\u0664\u0665\u0666\u0667\u0668\u0669\u0660" << 1234567890;
+        QTest::newRow("largest 32-bit number in Persian digits")
+            << "\u06f2\u06f1\u06f4\u06f7\u06f4\u06f8\u06f3\u06f6\u06f4\u06f7" << 2147483647;
+        QTest::newRow("beyond 32 bits in Arabic-Indic digits gives 3")
+            << "\u0662\u0661\u0664\u0667\u0664\u0668\u0663\u0666\u0664\u0668" << 3;
+        // The neighbours of each script's digits, and digits of other scripts.
+        QTest::newRow("Arabic decimal separator gives 3") << "1\u066b0" << 3;
+        QTest::newRow("Arabic-Indic digit before zero gives 3") << "1\u065f" << 3;
+        QTest::newRow("Persian digit after nine gives 3") << "1\u06fa" << 3;
+        QTest::newRow("Devanagari digit gives 3") << "\u096e" << 3;
+        QTest::newRow("full-width digit gives 3") << "\uff15" << 3;
     }
 
     void valueReadsTheTextAsAWholeNumber()
@@ -129,6 +160,7 @@ private slots:
         QTest::newRow("typed letter is refused") << "12" << Type << "a" << "12" << 0;
         QTest::newRow("typed blank is refused") << "12" << Type << " " << "12" << 0;
         QTest::newRow("typed signs and decimal point are taken") << "" << Type << "+-." << "+-." << 3;
+        QTest::newRow("typed Devanagari and full-width digits are refused") << "12" << Type << "\u096e\uff15" << "12" << 0;
         QTest::newRow("typing replaces the selection") << "50" << TypeOverSelection << "7" << "7" << 1;
         QTest::newRow("typing stops at 200 characters") << Digits200 << Type << "1" << Digits200 << 0;
         QTest::newRow("pasted text is taken as it is") << "" << Paste << "x 5!" << "x 5!" << 1;
@@ -151,6 +183,16 @@ private slots:
         QTest::newRow("leaving with a non-number keeps it") << "abc" << FocusToOtherControl << "" << "abc" << 0;
         QTest::newRow("leaving with a number beyond 32 bits keeps it")
             << "99999999999" << FocusToOtherControl << "" << "99999999999" << 0;
+        QTest::newRow("leaving with 007 keeps it") << "007" << FocusToOtherControl << "" << "007" << 0;
+        QTest::newRow("leaving with Persian 500 keeps its digits")
+            << "\u06f5\u06f0\u06f0" << FocusToOtherControl << "" << "\u06f5\u06f0\u06f0" << 0;
+        QTest::newRow("leaving with Persian 5000 corrects to ASCII 999")
+            << "\u06f5\u06f0\u06f0\u06f0" << FocusToOtherControl << "" << "999" << 1;
+        QTest::newRow("leaving with Arabic-Indic 2 corrects to ASCII 3") << "\u0662" << FocusToOtherControl << "" << "3" << 1;
+        QTest::newRow("up arrow on Persian and ASCII digits writes ASCII") << "\u06f85" << ArrowUp << "" << "86" << 1;
+        QTest::newRow("down key on Arabic-Indic digits writes ASCII") << "\u0665\u0660" << KeyDown << "" << "49" << 1;
+        QTest::newRow("up arrow at Persian 999 writes 999 in ASCII")
+            << "\u06f9\u06f9\u06f9" << ArrowUp << "" << "999" << 1;
         QTest::newRow("another window becoming active keeps 5000") << "5000" << FocusToOtherWindow << "" << "5000" << 0;
         QTest::newRow("disabling the focused field keeps 5000") << "5000" << Disable << "" << "5000" << 0;
     }
@@ -169,11 +211,11 @@ private slots:
 
         switch (Action) {
         case TAction::Type:
-            QTest::keyClicks(QApplication::focusWidget(), Input);
+            TypeOnLayout(QApplication::focusWidget(), Input);
             break;
         case TAction::TypeOverSelection:
             Field->selectAll();
-            QTest::keyClicks(QApplication::focusWidget(), Input);
+            TypeOnLayout(QApplication::focusWidget(), Input);
             break;
         case TAction::Paste:
             QGuiApplication::clipboard()->setText(Input);
@@ -212,6 +254,68 @@ private slots:
         QCOMPARE(ChangeSpy.count(), Changes);
     }
 
+    // The digits of a Persian or Arabic keyboard, mixed with ASCII ones, from each way text comes
+    // in: the keys of the layout, an input method's commit and the clipboard. Typing takes them as
+    // it takes ASCII digits; pasting takes any text, and the field reads what it holds.
+    void persianAndArabicDigitsAreReadFromEverySource_data()
+    {
+        QTest::addColumn<TSource>("Source");
+        QTest::addColumn<QString>("Initial");
+        QTest::addColumn<QString>("Input");
+        QTest::addColumn<QString>("Text");
+        QTest::addColumn<int>("Value");
+        QTest::addColumn<int>("Changes");
+        using enum TSource;
+        QTest::newRow("Persian 8 typed") << Keys << "" << "\u06f8" << "\u06f8" << 8 << 1;
+        QTest::newRow("Persian 8 and ASCII 5 typed") << Keys << "" << "\u06f85" << "\u06f85" << 85 << 2;
+        QTest::newRow("Persian 0 typed after ASCII 5") << Keys << "5" << "\u06f0" << "5\u06f0" << 50 << 1;
+        QTest::newRow("Arabic-Indic 999 typed") << Keys << "" << "\u0669\u0669\u0669" << "\u0669\u0669\u0669" << 999 << 3;
+        QTest::newRow("minus and Persian digits typed") << Keys << "" << "-\u06f1\u06f2" << "-\u06f1\u06f2" << -12 << 3;
+        QTest::newRow("Arabic-Indic and Persian digits typed together")
+            << Keys << "" << "\u0667\u06f7" << "\u0667\u06f7" << 77 << 2;
+        QTest::newRow("Persian digits from an input method") << InputMethod << "" << "\u06f1\u06f2\u06f3" << "\u06f1\u06f2\u06f3" << 123 << 1;
+        QTest::newRow("Arabic-Indic digits among letters from an input method")
+            << InputMethod << "" << "\u0667x\u0668" << "\u0667\u0668" << 78 << 1;
+        QTest::newRow("Persian digits after ASCII from an input method") << InputMethod << "1" << "\u06f0\u06f0" << "1\u06f0\u06f0" << 100 << 1;
+        QTest::newRow("Devanagari digits from an input method are refused") << InputMethod << "12" << "\u096e" << "12" << 12 << 0;
+        QTest::newRow("Persian 5000 pasted") << Paste << "" << "\u06f5\u06f0\u06f0\u06f0" << "\u06f5\u06f0\u06f0\u06f0" << 5000 << 1;
+        QTest::newRow("Persian and ASCII digits pasted") << Paste << "" << "\u06f85" << "\u06f85" << 85 << 1;
+        QTest::newRow("Arabic-Indic digits with a letter pasted are no number")
+            << Paste << "" << "\u0665x" << "\u0665x" << 3 << 1;
+    }
+
+    void persianAndArabicDigitsAreReadFromEverySource()
+    {
+        QFETCH(TSource, Source);
+        QFETCH(QString, Initial);
+        QFETCH(QString, Input);
+        QFETCH(QString, Text);
+        QFETCH(int, Value);
+        QFETCH(int, Changes);
+        Field->SetText(Initial);
+        FocusField();
+        Field->findChild<QLineEdit*>()->end(false);
+        QSignalSpy ChangeSpy(Field, &TSpinEdit::Change);
+        switch (Source) {
+        case TSource::Keys:
+            TypeOnLayout(QApplication::focusWidget(), Input);
+            break;
+        case TSource::InputMethod: {
+            QInputMethodEvent Event;
+            Event.setCommitString(Input);
+            QApplication::sendEvent(Field, &Event);
+            break;
+        }
+        case TSource::Paste:
+            QGuiApplication::clipboard()->setText(Input);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+            break;
+        }
+        QCOMPARE(Field->text(), Text);
+        QCOMPARE(Field->Value(), Value);
+        QCOMPARE(ChangeSpy.count(), Changes);
+    }
+
     // Whatever the modifiers, a key inserts only what the character rule takes; the key and its
     // modifiers still choose the editing command. The key acts at Cursor, between the two digits
     // unless the row says otherwise, so a deletion or an insertion shows where it took place;
@@ -238,6 +342,8 @@ private slots:
             << "12" << 0;
         QTest::newRow("Alt+5 types the digit at the cursor")
             << "12" << 1 << int(Qt::Key_5) << "5" << Alt << "" << "152" << 1;
+        QTest::newRow("Alt+Persian 8 types the digit at the cursor")
+            << "12" << 1 << 0x06f8 << "\u06f8" << Alt << "" << "1\u06f82" << 1;
         QTest::newRow("Backspace deletes before the cursor")
             << "12" << 1 << int(Qt::Key_Backspace) << "\b" << None << "" << "2" << 1;
         QTest::newRow("Delete deletes after the cursor")
@@ -475,6 +581,16 @@ private slots:
         Field->setFocus(Reason);
         QVERIFY(Field->hasFocus());
         QCOMPARE(Field->findChild<QLineEdit*>()->selectedText(), Selected ? QStringLiteral("50") : QString());
+    }
+
+    // An on-screen keyboard asks the focused object what to offer: digits, signs and separator.
+    void onScreenKeyboardIsAskedForNumbers()
+    {
+        FocusField();
+        QInputMethodQueryEvent Query(Qt::ImHints);
+        QApplication::sendEvent(QGuiApplication::focusObject(), &Query);
+        const auto Hints = Qt::InputMethodHints(Query.value(Qt::ImHints).toInt());
+        QVERIFY2(Hints.testFlag(Qt::ImhFormattedNumbersOnly), qPrintable(QString::number(int(Hints), 16)));
     }
 
     // A display disables the focused field and the circle enables it again: typing goes on

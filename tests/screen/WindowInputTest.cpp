@@ -1,8 +1,8 @@
 // The N field and the shape buttons inside the main window, driven as users and assistive
 // technology drive them: a held arrow and the Up and Down keys while every step redraws, the
-// shape buttons' accessible actions, the N field's accessible text and value, and the
-// accessible descriptions of the bound and report labels. Assistive calls post their click or
-// typing, so each check first runs the posted calls.
+// shape buttons' accessible actions, the N field's accessible text and value (Persian and
+// Arabic-Indic digits too), and the accessible descriptions of the bound and report labels.
+// Assistive calls post their click or typing, so each check first runs the posted calls.
 #include "QuorvelTestMain.h"
 
 #include "AssistiveCalls.h"
@@ -193,6 +193,12 @@ private slots:
         QTest::newRow("value text of letters only changes nothing")
             << "50" << SetValueText << QVariant("abc") << "50" << "Area = 3.1333 units\u00b2" << 0;
         QTest::newRow("delete text") << "75" << DeleteText << QVariant() << "7" << Area7 << 1;
+        // A screen reader or on-screen keyboard writes the user's digits as they are; the field reads them.
+        QTest::newRow("value text in Persian digits") << "50" << SetValueText << QVariant("\u06f7") << "\u06f7" << Area7 << 1;
+        QTest::newRow("replace text by Arabic-Indic digits and a letter")
+            << "50" << ReplaceText << QVariant("\u0661\u0662x") << "\u0661\u0662" << "Area = 3.0000 units\u00b2" << 1;
+        QTest::newRow("insert an ASCII digit after a Persian one")
+            << "\u06f5" << InsertText << QVariant("7") << "\u06f57" << "Area = 3.1352 units\u00b2" << 1;
     }
 
     void fieldAccessibleTextAndValueActAsTyping()
