@@ -39,10 +39,12 @@ private:
     }
 
     // Keys through the window system, so they reach whichever control has the keyboard focus.
+    // One key per character with the character as its text, as a layout's keys arrive (the key
+    // code is the character's upper case), so Persian digits are typed as ASCII ones are.
     void TypeIntoWindow(const QString& Keys)
     {
         for (QChar Key : Keys)
-            QTest::keyClick(Form->windowHandle(), Key.toLatin1());
+            QTest::sendKeyEvent(QTest::Click, Form->windowHandle(), Qt::Key(Key.toUpper().unicode()), QString(Key), {});
     }
 
 private slots:
@@ -304,6 +306,9 @@ private slots:
         QTest::newRow("rejected 70000 becomes 999") << "70000" << "999" << "Area = 3.1416 units\u00b2";
         QTest::newRow("a number within the arrows' range stays") << "7" << "7" << "Area = 2.7364 units\u00b2";
         QTest::newRow("a text that is no whole number stays") << "1.5" << "1.5" << "Area = 1.2990 units\u00b2";
+        QTest::newRow("Persian 5000 becomes ASCII 999")
+            << "\u06f5\u06f0\u06f0\u06f0" << "999" << "Area = 3.1416 units\u00b2";
+        QTest::newRow("Persian 7 within the range stays as typed") << "\u06f7" << "\u06f7" << "Area = 2.7364 units\u00b2";
     }
 
     void anotherShapeCorrectsTheFieldWithoutRedrawing()
