@@ -29,7 +29,13 @@ bool UpperHalvesInUse()
 // compiler adds no vzeroupper of its own after it.
 void DirtyUpperHalves()
 {
+#if defined(__SSE__)
     asm volatile("vpcmpeqd %%ymm0, %%ymm0, %%ymm0" ::: "xmm0");
+#else
+    // Code built without SSE, as for Debian's i386, keeps nothing in the vector registers, and gcc
+    // knows no xmm0 to clobber there.
+    asm volatile("vpcmpeqd %%ymm0, %%ymm0, %%ymm0" :::);
+#endif
 }
 
 } // namespace
