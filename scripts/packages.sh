@@ -12,5 +12,6 @@ CROSS_PACKAGES=(googletest qemu-user
   g++-mips64el-linux-gnuabi64 libc6-dev-mips64el-cross libstdc++-12-dev-mips64el-cross)
 # The Debian packages built from debian/ with debhelper, and checked by lintian.
 PACKAGE_PACKAGES=(dpkg-dev lintian debhelper)
-# The package built as a buildd builds it, in a new chroot with no network.
-BUILDD_PACKAGES=(mmdebstrap iproute2)
+# The package built as a buildd builds it, in a new chroot with no network; arch-test tells
+# mmdebstrap which other architectures the machine runs.
+BUILDD_PACKAGES=(mmdebstrap iproute2 arch-test)
