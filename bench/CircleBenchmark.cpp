@@ -1,17 +1,21 @@
 // The N-gon builder beside the bare loop of the same formula with glibc's cosl and sinl (no
 // checks, storage obtained once outside the timing), the rejection of an N above 65536, which
 // obtains the storage and fails without computing a vertex, and on the N-gon's angles SinCos
-// beside DoubleSinCos, which the builder calls.
+// beside DoubleSinCos, which the builder calls; and the part of a typed N that needs no Qt (the
+// N-gon built, its area and centroid, its estimate), whose ratio between the software type's build
+// and the x87 one's is what those builds' users wait for beyond the picture.
 #include "bench/References.h"
 #include "catalogue/ShapeCatalogue.h"
 #include "errors/Errors.h"
 #include "extended/DoubleSinCos.h"
 #include "geometry/PolygonLibrary.h"
+#include "raster/PixelCountArea.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace {
@@ -41,6 +45,24 @@ void BM_BuildCircleApproximation(benchmark::State& State)
     for (auto _ : State) {
         PolygonLibrary::TRealPointArray Polygon = ShapeCatalogue::BuildCircleApproximation(N);
         benchmark::DoNotOptimize(Polygon.data());
+    }
+}
+
+// As the display computes them: the estimate on its 1024 × 1024 raster with weight 0.5, in the
+// view window of the layout's 600 × 400 picture.
+void BM_TypedNWithoutQt(benchmark::State& State)
+{
+    const auto N = static_cast<std::int32_t>(State.range(0));
+    const ShapeCatalogue::TViewWindow W = ShapeCatalogue::CircleWindow(600, 400);
+    for (auto _ : State) {
+        const PolygonLibrary::TRealPointArray Polygon = ShapeCatalogue::BuildCircleApproximation(N);
+        const std::span<const TRealPoint> Vertices(Polygon);
+        double Area;
+        TRealPoint Centroid;
+        PolygonLibrary::PolygonCentroid(Vertices, Area, Centroid);
+        benchmark::DoNotOptimize(Area);
+        benchmark::DoNotOptimize(Centroid);
+        benchmark::DoNotOptimize(RasterArea::PixelCountArea(1024, 1024, W.xMin, W.xMax, W.yMin, W.yMax, Vertices, 0.5));
     }
 }
 
@@ -99,6 +121,7 @@ BENCHMARK(BM_BuildCircleApproximation)
     ->Arg(65536)
     ->Unit(benchmark::kMicrosecond)
     ->ComputeStatistics("min", Minimum);
+BENCHMARK(BM_TypedNWithoutQt)->Arg(65536)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Minimum);
 BENCHMARK(BM_RejectCircle)->Arg(65537)->Arg(134217726)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Minimum);
 
 BENCHMARK_MAIN();
