@@ -9,6 +9,7 @@ namespace RunTime {
 
 using namespace SoftExtendedKernel;
 
+template <TNanEncoding Encoding>
 TSoftExtended TSoftExtended::FromSpecialDouble(double Value)
 {
     const auto Bits = std::bit_cast<std::uint64_t>(Value);
@@ -23,7 +24,7 @@ TSoftExtended TSoftExtended::FromSpecialDouble(double Value)
     }
     if (Fraction == 0)
         return Infinity(Sign != 0);
-    const TSoftExtended Nan = FromBits(Sign | ExponentMask, NanSignificandFromDouble<PlatformNanEncoding>(Fraction));
+    const TSoftExtended Nan = FromBits(Sign | ExponentMask, NanSignificandFromDouble<Encoding>(Fraction));
     // Tested on the quiet bit alone: a signalling NaN without payload has the infinity's bits
     // until it is made quiet.
     if ((Nan.FSignificand & QuietBit) != 0)
@@ -31,6 +32,9 @@ TSoftExtended TSoftExtended::FromSpecialDouble(double Value)
     RaiseSoftFault(InvalidFault);
     return QuietNan(Nan);
 }
+
+template TSoftExtended TSoftExtended::FromSpecialDouble<TNanEncoding::QuietBitSet>(double Value);
+template TSoftExtended TSoftExtended::FromSpecialDouble<TNanEncoding::QuietBitClear>(double Value);
 
 double TSoftExtended::ToDoubleSpecial() const
 {
@@ -100,7 +104,7 @@ TSoftExtended TSoftExtended::FromParts(std::uint64_t Significand, int Exponent)
 
 TSoftExtended TSoftExtended::QuietNan(TSoftExtended A)
 {
-    return FromBits(A.FSignExponent, A.FSignificand | QuietBit);
+    return FromWords(A.FSignExponent, A.FSignificand | QuietBit);
 }
 
 // The x87 unit's default NaN, the "real indefinite".

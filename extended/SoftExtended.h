@@ -106,7 +106,8 @@ inline std::uint64_t NormalDoubleMagnitude(int Exponent, std::uint64_t Significa
 class TSoftExtended {
 public:
     constexpr TSoftExtended() = default;
-    TSoftExtended(double Value);
+    // The machine's doubles, whose NaNs are of PlatformNanEncoding.
+    TSoftExtended(double Value) : TSoftExtended(FromDouble<PlatformNanEncoding>(Value)) {}
 
     // Every integer type converts exactly: 64 significand bits hold any 64-bit integer.
     template <std::integral T>
@@ -127,6 +128,9 @@ public:
 
     explicit operator double() const;
 
+    // Exact for every double; a NaN is read in Encoding, a signalling one an invalid operation.
+    template <TNanEncoding Encoding>
+    static TSoftExtended FromDouble(double Value);
     // Significand × 2^Exponent, rounded once if it lies outside the format.
     static TSoftExtended FromParts(std::uint64_t Significand, int Exponent);
     // The raw x87 encoding; every operation expects a canonical one (the integer bit set exactly
@@ -252,6 +256,7 @@ private:
     std::int64_t RoundToInt64Special() const;
     double ToDoubleSpecial() const;
     // A zero, subnormal, infinite or NaN double.
+    template <TNanEncoding Encoding>
     static TSoftExtended FromSpecialDouble(double Value);
     static TSoftExtended Overflowed(bool Negative);
     static TSoftExtended FromMagnitude(bool Negative, std::uint64_t Magnitude)
@@ -297,9 +302,11 @@ private:
             const bool Carry = __builtin_add_overflow(Significand, Whole, &Sum);
             std::uint64_t High = Sum;
             std::uint64_t Low = Fraction;
+            // Nothing is lost: only a distance below 64 gives Whole, and with it the carry, and
+            // then the fraction is the smaller significand shifted left, its last bit 0.
             if (Carry) {
                 High = (Sum >> 1) | Half;
-                Low = (Sum << 63) | (Fraction >> 1) | (Fraction & 1);
+                Low = (Sum << 63) | (Fraction >> 1);
             }
             return Pack(Negative, Exponent + Carry, (TWide{High} << 64) | Low);
         }
@@ -439,18 +446,16 @@ inline TSoftExtended operator/(TSoftExtended A, TSoftExtended B)
     return TSoftExtended::DivideSpecial(A, B);
 }
 
-inline TSoftExtended::TSoftExtended(double Value)
+template <TNanEncoding Encoding>
+inline TSoftExtended TSoftExtended::FromDouble(double Value)
 {
     using namespace SoftExtendedKernel;
     const auto Bits = std::bit_cast<std::uint64_t>(Value);
     const auto Field = static_cast<unsigned>(Bits >> 52) & 0x7FF;
-    if (Field - 1 < 0x7FE) [[likely]] {
-        // The shift drops the sign and the exponent and leaves the fraction under the integer bit.
-        FSignExponent = ((Bits >> 48) & SignBit) | (Field - 1023 + ExponentBias);
-        FSignificand = IntegerBit | (Bits << 11);
-    } else {
-        *this = FromSpecialDouble(Value);
-    }
+    // The shift drops the sign and the exponent and leaves the fraction under the integer bit.
+    if (Field - 1 < 0x7FE) [[likely]]
+        return FromWords(((Bits >> 48) & SignBit) | (Field - 1023 + ExponentBias), IntegerBit | (Bits << 11));
+    return FromSpecialDouble<Encoding>(Value);
 }
 
 inline TSoftExtended::operator double() const

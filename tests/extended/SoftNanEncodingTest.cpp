@@ -49,6 +49,47 @@ INSTANTIATE_TEST_SUITE_P(
                       TEntryCase{"LegacySignallingWithoutPayload", Clear, 0x8000000000000, 0x8000000000000000}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
+// The whole conversion of a NaN double: its kind decides the fault, and a signalling NaN leaves
+// quiet, however little of its payload is left once the flag is read.
+struct TConversionCase {
+    const char* Name;
+    TNanEncoding Encoding;
+    std::uint64_t DoubleBits;
+    std::uint16_t SignExponent;
+    std::uint64_t Significand;
+    unsigned Faults;
+};
+
+class NanDoubleConversion : public ::testing::TestWithParam<TConversionCase> {};
+
+TEST_P(NanDoubleConversion, GivesTheNanAndTheFaultOfItsKind)
+{
+    const TConversionCase& Case = GetParam();
+    const double Value = std::bit_cast<double>(Case.DoubleBits);
+    ClearSoftFaults();
+    const TSoftExtended Converted = Case.Encoding == TNanEncoding::QuietBitSet
+                                        ? TSoftExtended::FromDouble<TNanEncoding::QuietBitSet>(Value)
+                                        : TSoftExtended::FromDouble<TNanEncoding::QuietBitClear>(Value);
+    EXPECT_EQ(PendingSoftFaults(), Case.Faults);
+    EXPECT_TRUE(Converted.IsNan());
+    EXPECT_EQ(Converted.SignExponentBits(), Case.SignExponent) << std::hex << Converted.SignExponentBits();
+    EXPECT_EQ(Converted.SignificandBits(), Case.Significand) << std::hex << Converted.SignificandBits();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Encodings, NanDoubleConversion,
+    ::testing::Values(TConversionCase{"Quiet", Set, 0x7FF8000000000000, 0x7FFF, 0xC000000000000000, 0},
+                      TConversionCase{"SignallingMadeQuiet", Set, 0xFFF4000000000001, 0xFFFF, 0xE000000000000800, InvalidFault},
+                      TConversionCase{"LegacyQuiet", Clear, 0x7FF7FFFFFFFFFFFF, 0x7FFF, 0xFFFFFFFFFFFFF800, 0},
+                      TConversionCase{"LegacySignallingWithPayload", Clear, 0x7FFC000000000000, 0x7FFF, 0xE000000000000000,
+                                      InvalidFault},
+                      // Read as bits before it is made quiet, this one is the infinity's.
+                      TConversionCase{"LegacySignallingWithoutPayload", Clear, 0x7FF8000000000000, 0x7FFF,
+                                      0xC000000000000000, InvalidFault},
+                      TConversionCase{"NegativeLegacySignallingWithoutPayload", Clear, 0xFFF8000000000000, 0xFFFF,
+                                      0xC000000000000000, InvalidFault}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
+
 struct TExitCase {
     const char* Name;
     TNanEncoding Encoding;
