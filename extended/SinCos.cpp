@@ -61,10 +61,12 @@ struct TPolynomialPair {
 };
 
 // S(z) and C(z) by Horner's rule, a step of each in turn: the two chains are independent, and
-// interleaved they overlap in the processor, where one after the other each waits on every step
-// (the N-gon builder at 65536 vertices when it called SinCos on every one, software type:
-// 28.9–29.8 ms one after the other, 24.6–24.9 ms interleaved; the x87 unit alike both ways,
-// 3.7–3.8 ms).
+// interleaved they overlap in the processor, where one after the other each waits on every step.
+// SinCos now decides only the N-gon's few vertices that DoubleSinCos leaves open (1,673 of 65,537
+// at N = 65536), so the gain is small: a typed N = 65536's work outside Qt took 5.57–5.76 ms one
+// after the other and takes 5.49–5.60 ms interleaved (bench_circle BM_TypedNWithoutQt/65536,
+// software type, alternated), about 1.5 %. SinCosAngleSets.WithinOneUlpOfTheQuadrupleReference
+// catches coefficients of one chain stepped with the other's.
 template <std::size_t Count>
 TPolynomialPair HornerPair(const std::array<TExtended, Count>& SinCoefficients, const std::array<TExtended, Count>& CosCoefficients,
                            TExtended z)

@@ -52,10 +52,11 @@ inline TWide ShiftRightSticky(TWide Value, int Shift)
 
 // The upper 64 bits of Value rounded to nearest, ties to even, on the lower 64. The result can be
 // 2^64, which wraps to 0; the callers that can reach it test for that. Low + Half − 1 + (High & 1)
-// carries exactly when Low lies above the half or on it with High odd. The per-operation
-// benchmark sees no difference from the plain comparison, but SinCos does (the N-gon builder at
-// 65536 vertices when it called SinCos on every one, software type: 32–38 ms this way, 50–59 ms
-// with Low > Half || (Low == Half && High odd)).
+// carries exactly when Low lies above the half or on it with High odd. The plain comparison,
+// Low > Half || (Low == Half && High odd), branches on bits that are as good as random: a typed
+// N = 65536's work outside Qt took 7.9–8.1 ms with it and takes 5.6–5.8 ms this way (bench_circle
+// BM_TypedNWithoutQt/65536, software type), some 40 %. SoftExtendedHardCases' tie rows
+// (AddTieToEvenStays, MulTieToEvenRoundsUp, ToDoubleTieRoundsUp and the rest) catch a wrong carry.
 inline std::uint64_t RoundedHigh(TWide Value)
 {
     const auto High = static_cast<std::uint64_t>(Value >> 64);
@@ -402,8 +403,11 @@ private:
 
     std::uint64_t FSignificand = 0;
     // A whole word for the 16 bits: a value passes in two registers, and a 16-bit store into
-    // the second leaves the next full-word load waiting, unforwarded (bench_extended
-    // HornerChain: 2.8–2.9 × the x87 unit's time with a 16-bit member, 2.4–2.5 × with the word).
+    // the second leaves the next full-word load waiting, unforwarded (bench_extended HornerChain,
+    // a chain of MultiplyThenAdd: 8.6 µs with a 16-bit member, 5.9 µs with the word; a typed
+    // N = 65536 displayed, bench_display BM_TypedN/65536, software type: 8.85–9.98 ms with the
+    // member, 8.70–8.87 ms with the word). The SoftExtendedHardCases rows with a negative or a
+    // subnormal result catch a sign or an exponent written to the wrong place of the word.
     std::uint64_t FSignExponent = 0;
 };
 
@@ -424,9 +428,11 @@ inline TSoftExtended operator*(TSoftExtended A, TSoftExtended B)
 
 // A × B + C rounded twice, bit for bit as the two operations: a normal product passes to the
 // addition unpacked, and any other case takes the two operations themselves, which raise its
-// faults (the product's fast path raises none). The sine's and cosine's Horner steps take it
-// (the N-gon builder at 65536 vertices when it called SinCos on every one: 27.0–27.7 ms with the
-// two operations, 24.3–25.1 ms this way).
+// faults (the product's fast path raises none). The centroid's moments and the sine's and
+// cosine's Horner steps take it: a typed N = 65536's work outside Qt took 5.65–5.87 ms with the two
+// operations and takes 5.49–5.60 ms this way (bench_circle BM_TypedNWithoutQt/65536, software
+// type, alternated), about 3 %. SoftExtendedRandom.MultipliesThenAddsAsTheX87UnitDoes catches a
+// fault of the short path, its addends chosen to cancel the product or to leave a tie.
 inline TSoftExtended MultiplyThenAdd(TSoftExtended A, TSoftExtended B, TSoftExtended C)
 {
     using namespace SoftExtendedKernel;

@@ -23,7 +23,7 @@ using RunTime::TExtended;
 // value feeds all three sums, each rounded to double as it is stored. Store runs the computation
 // of each stored value on its inputs. A moment's product and sum go to MultiplyThenAdd, the sum
 // being the same either way round (bench_geometry BM_PolygonCentroid/65536, software type:
-// 5.4–5.6 ms as two operations, 4.8–4.9 ms this way).
+// 2.56–2.64 ms as two operations, 2.45–2.50 ms this way).
 template <typename TStore>
 inline void AddEdge(TMomentSums& Sums, const TRealPoint& P, const TRealPoint& Q, TStore Store)
 {
