@@ -1,7 +1,11 @@
 #include "screen/AccessibleControls.h"
 
 #include "desktop/AssistiveAct.h"
+#include "screen/AccessibleGroup.h"
 #include "screen/FormPolygonQuorvel.h"
+#include "screen/GroupedAccessible.h"
+#include "screen/Label.h"
+#include "screen/ReportAnnouncement.h"
 #include "screen/SpeedButton.h"
 #include "screen/SpinEdit.h"
 #include "screen/SpinEditAccessible.h"
@@ -58,9 +62,15 @@ QAccessibleInterface* ControlAccessible(const QString& ClassName, QObject* Objec
     // The window is a window named by its title, and its panels are panes inside it: a screen
     // reader takes an object of the frame role for the top-level window of what it contains.
     if (ClassName == QLatin1String(TFormPolygonQuorvel::staticMetaObject.className()))
-        return new QAccessibleWidget(static_cast<QWidget*>(Object), QAccessible::Window);
+        return new TGroupingContainerAccessible(static_cast<QWidget*>(Object), QAccessible::Window);
     if (ClassName == QLatin1String(TPanel::staticMetaObject.className()))
-        return new QAccessibleWidget(static_cast<QWidget*>(Object), QAccessible::Pane);
+        return new TGroupingContainerAccessible(static_cast<QWidget*>(Object), QAccessible::Pane);
+    if (ClassName == QLatin1String(TAccessibleGroup::staticMetaObject.className()))
+        return new TGroupAccessible(static_cast<TAccessibleGroup*>(Object));
+    if (ClassName == QLatin1String(TLabel::staticMetaObject.className()))
+        return new TGroupedLabelAccessible(static_cast<TLabel*>(Object));
+    if (ClassName == QLatin1String(TReportAnnouncement::staticMetaObject.className()))
+        return new TReportAnnouncementAccessible(static_cast<TReportAnnouncement*>(Object));
     if (ClassName == QLatin1String(TSpeedButton::staticMetaObject.className()))
         return new TSpeedButtonAccessible(static_cast<TSpeedButton*>(Object));
     if (ClassName == QLatin1String(TSpinEdit::staticMetaObject.className()))

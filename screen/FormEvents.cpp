@@ -1,6 +1,8 @@
 #include "screen/FormPolygonQuorvel.h"
 
 #include "screen/HandlerGuard.h"
+#include "screen/Label.h"
+#include "screen/ReportAnnouncement.h"
 #include "screen/SpeedButton.h"
 #include "screen/SpinEdit.h"
 #include "screen/VectorUpperHalves.h"
@@ -14,13 +16,39 @@ void TFormPolygonQuorvel::RunEventHandler(void (TFormPolygonQuorvel::*Handler)(Q
     // of 2.8, and 10.0 in place of 7.0 in the software type). VectorUpperHalvesTest checks that
     // the call clears them.
     ClearVectorUpperHalves();
-    RunGuarded([&] { (this->*Handler)(Sender); });
+    bool Displayed = false;
+    RunGuarded([&] {
+        (this->*Handler)(Sender);
+        Displayed = true;
+    });
     ApplySpinEditNEnabled();
+    // A shape button never takes the focus, so nothing else would tell a screen reader of the new
+    // report; after a change of the N field the field itself speaks, and a failure speaks its box.
+    if (Displayed && qobject_cast<TSpeedButton*>(Sender) != nullptr)
+        FReportAnnouncement->Announce(SpokenReport());
 }
 
 void TFormPolygonQuorvel::ApplySpinEditNEnabled()
 {
+    const bool HadFocus = SpinEditN->hasFocus();
     SpinEditN->setEnabled(FSpinEditNEnabled);
+    // Qt leaves the focus on no widget when the focused field is disabled, and tells assistive
+    // technology of a focus on the field itself, which a screen reader then keeps presenting as
+    // available. The window takes the focus, as a disabled control's focus moves to its window;
+    // the field takes it back when it is enabled again (SpinEdit.h).
+    if (HadFocus && !FSpinEditNEnabled && isActiveWindow())
+        setFocus(Qt::OtherFocusReason);
+}
+
+QString TFormPolygonQuorvel::SpokenReport() const
+{
+    QString Report = LabelMethod1->text() + QStringLiteral(", ") + LabelMethod1Area->text() + QStringLiteral(", ") +
+                     LabelOrder->text() + QStringLiteral(". ") + LabelMethod2->text() + QStringLiteral(", ") +
+                     LabelMethod2Area->text() + QStringLiteral(".");
+    if (!LabelMethod3->isHidden())
+        Report += QStringLiteral(" ") + LabelMethod3->text() + QStringLiteral(", ") + LabelMethod3Area->text() +
+                  QStringLiteral(".");
+    return Report;
 }
 
 template <typename TSender, typename TSignal>

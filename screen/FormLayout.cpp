@@ -1,9 +1,11 @@
 #include "screen/FormPolygonQuorvel.h"
 
 #include "screen/AccessibleControls.h"
+#include "screen/AccessibleGroup.h"
 #include "desktop/FixedSize.h"
 #include "screen/Image.h"
 #include "screen/Label.h"
+#include "screen/ReportAnnouncement.h"
 #include "screen/SpeedButton.h"
 #include "screen/SpinEdit.h"
 #include "desktop/WindowFont.h"
@@ -114,6 +116,13 @@ void TFormPolygonQuorvel::CreateControls()
         ShapeButtons->addButton(Button);
     SpeedButtonTriangle->setChecked(true);
 
+    // The report apart from the bounds, whose screen rows it shares, in reading order; it comes
+    // after the buttons, as it stands below them.
+    FReportAnnouncement = new TReportAnnouncement(this);
+    new TAccessibleGroup(this, Label5->text(),
+                         {Label5, LabelMethod1, LabelMethod1Area, LabelOrder, LabelCentroid, Label3, LabelMethod2,
+                          LabelMethod2Area, LabelMethod3, LabelMethod3Area, FReportAnnouncement});
+
     PanelDisplay = Named("PanelDisplay", new TPanel(this, 135, 4, 655, 469));
     Label2 = Named("Label2", CreateLabel(PanelDisplay, QStringLiteral("Y"), 19, 213, Regular19));
     // Right-aligned labels are placed by their right edges: left + width of the layout.
@@ -128,5 +137,6 @@ void TFormPolygonQuorvel::CreateControls()
     LabelxMax->setAccessibleDescription(QStringLiteral("x maximum"));
     LabelyMin->setAccessibleDescription(QStringLiteral("y minimum"));
     LabelyMax->setAccessibleDescription(QStringLiteral("y maximum"));
+    new TAccessibleGroup(PanelDisplay, QStringLiteral("View window bounds"), {LabelyMax, LabelyMin, LabelxMin, LabelxMax});
     Label1 = Named("Label1", CreateLabel(PanelDisplay, QStringLiteral("X"), 345, 438, Regular19));
 }

@@ -19,6 +19,7 @@
 
 class TImage;
 class TLabel;
+class TReportAnnouncement;
 class TSpeedButton;
 class TSpinEdit;
 
@@ -72,6 +73,8 @@ private:
     void ConnectEvents();
     void DisplayCircle();
     void ApplySpinEditNEnabled();
+    // The report as a screen reader speaks it: each line with its heading, in the window's order.
+    QString SpokenReport() const;
     // One event's handler, guarded, and then the N field's state it decided.
     void RunEventHandler(void (TFormPolygonQuorvel::*Handler)(QObject*), QObject* Sender);
     template <typename TSender, typename TSignal>
@@ -79,6 +82,7 @@ private:
 
     TVertexNumbers FVertexNumbers;
     bool FSpinEditNEnabled = false;
+    TReportAnnouncement* FReportAnnouncement = nullptr;
 };
 
 // The one main window, owned by the application object.

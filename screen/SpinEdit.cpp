@@ -185,7 +185,8 @@ void TSpinEdit::changeEvent(QEvent* Event)
     QAbstractSpinBox::changeEvent(Event);
     if (Event->type() == QEvent::EnabledChange && isEnabled() && FRegainFocusOnEnable) {
         FRegainFocusOnEnable = false;
-        if (window()->focusWidget() == nullptr)
+        // The window holds the focus itself while the field is disabled (FormEvents.cpp).
+        if (window()->focusWidget() == nullptr || window()->focusWidget() == window())
             setFocus(Qt::OtherFocusReason);
     }
 }

@@ -285,7 +285,8 @@ private slots:
 
     // A screen reader takes the nearest ancestor of the frame role for the window a control lives
     // in, and speaks a control's events only while that window is active: above every control
-    // stand at most an unnamed pane and then the one window, named by its title.
+    // stand at most a named grouping and an unnamed pane, and then the one window, named by its
+    // title.
     void assistiveTechnologySeesOneWindow_data()
     {
         QTest::addColumn<QList<QAccessible::Role>>("Ancestors");
@@ -293,7 +294,9 @@ private slots:
         QTest::newRow("SpinEditN") << QList{Pane, Window, Application};
         QTest::newRow("SpeedButtonCircle") << QList{Pane, Window, Application};
         QTest::newRow("ImageArea") << QList{Pane, Window, Application};
-        QTest::newRow("LabelMethod1Area") << QList{Window, Application};
+        QTest::newRow("LabelMethod1Area") << QList{Grouping, Window, Application};
+        QTest::newRow("LabelxMin") << QList{Grouping, Pane, Window, Application};
+        QTest::newRow("Label4") << QList{Pane, Window, Application};
     }
 
     void assistiveTechnologySeesOneWindow()
