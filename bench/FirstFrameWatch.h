@@ -4,23 +4,16 @@
 // of the same process.
 #pragma once
 
-#include <memory>
+#include "bench/DamageConnection.h"
+
 #include <string>
 
 class TFirstFrameWatch {
 public:
-    // Throws std::runtime_error when no display answers or it lacks DAMAGE.
-    TFirstFrameWatch();
-    ~TFirstFrameWatch();
-
-    TFirstFrameWatch(const TFirstFrameWatch&) = delete;
-    TFirstFrameWatch& operator=(const TFirstFrameWatch&) = delete;
-
     // Seconds from the start of Program to its first frame; throws std::runtime_error when the
     // program ends or shows nothing within ten seconds.
     double SecondsToFirstFrame(const std::string& Program);
 
 private:
-    struct TConnection;
-    std::unique_ptr<TConnection> FConnection;
+    TDamageConnection FConnection;
 };

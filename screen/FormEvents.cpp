@@ -11,10 +11,10 @@ void TFormPolygonQuorvel::RunEventHandler(void (TFormPolygonQuorvel::*Handler)(Q
 {
     // Qt's fills before this event (the last display's centroid cross, the window's paint) leave
     // the upper halves dirty; a sleep of the thread clears them only when they happen to hold
-    // zeros. Unpinned, 17 of 20 typed N = 65536 met them dirty, and the N-gon took 3.5 to 7.7 ms
-    // in place of 2.7 (bench_display's BM_TypedN/65536 without this call: 6.0 ms in place
-    // of 2.8, and 10.0 in place of 7.0 in the software type). VectorUpperHalvesTest checks that
-    // the call clears them.
+    // zeros. Without this call a typed N = 65536 reached the screen in 7.0 ms at the median in
+    // place of 4.9 (bench_interaction, x87 type); 17 of 20 builds of its N-gon met the halves
+    // dirty and took 3.5 to 7.7 ms in place of 2.7. VectorUpperHalvesTest checks that the call
+    // clears them.
     ClearVectorUpperHalves();
     bool Displayed = false;
     RunGuarded([&] {
