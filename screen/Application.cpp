@@ -4,6 +4,11 @@
 
 #include <QFileInfo>
 #include <QPointer>
+#include <QStyle>
+
+#include <cstdio>
+#include <cstdlib>
+#include <new>
 
 TApplication* Application = nullptr;
 
@@ -25,6 +30,11 @@ void TApplication::Initialize()
     // Drawn now, while memory is there: a box opened because memory ran out would otherwise
     // copy every size of the window icon, up to 256 pixels, and fail in the copy.
     FErrorBoxIcon = QIcon(windowIcon().pixmap(QSize(16, 16)));
+    // The stop icon too: a box built with Qt's own stop icon loads it through the icon theme,
+    // and that load crashes, where it should fail, once memory has run out.
+    const int StopIconSize = style()->pixelMetric(QStyle::PM_MessageBoxIconSize);
+    FStopIcon = style()->standardIcon(QStyle::SP_MessageBoxCritical)
+                    .pixmap(QSize(StopIconSize, StopIconSize), devicePixelRatio());
 }
 
 void TApplication::Run()
@@ -34,9 +44,16 @@ void TApplication::Run()
     exec();
 }
 
-void TApplication::HandleException(const std::exception& Error)
+void TApplication::HandleException(const std::exception& Error) noexcept
 {
-    ShowException(Error);
+    try {
+        ShowException(Error);
+    } catch (const std::bad_alloc&) {
+        // Not even the error box could be built: the user still reads the error, in one line,
+        // and the program ends as it must then, failed.
+        std::fprintf(stderr, "%s\n", Error.what());
+        std::_Exit(1);
+    }
 }
 
 void TApplication::ShowException(const std::exception& Error)
@@ -51,10 +68,11 @@ void TApplication::ShowException(const std::exception& Error)
     // it; with no window shown yet, during creation, the box stands alone centred on the screen.
     // Where the window manager draws the title bar it gives the box no minimise button; Qt's own
     // title bar on Wayland does, and ExecWithinReach brings the box back.
-    QMessageBox Box(QMessageBox::Critical, FTitle, ErrorBoxText(QString::fromUtf8(Error.what())), QMessageBox::Ok,
+    QMessageBox Box(QMessageBox::NoIcon, FTitle, ErrorBoxText(QString::fromUtf8(Error.what())), QMessageBox::Ok,
                     ErrorBoxOwner(),
                     Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     Box.setObjectName(QStringLiteral("ErrorBox"));
+    Box.setIconPixmap(FStopIcon);
     Box.setWindowIcon(FErrorBoxIcon);
     Box.setWindowModality(Qt::ApplicationModal);
     Box.setDefaultButton(QMessageBox::Ok);

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QString>
 
 #include <exception>
@@ -38,7 +39,10 @@ public:
     // Shows the main window and processes events until it is closed.
     void Run();
 
-    void HandleException(const std::exception& Error);
+    // Shows the error box; when memory has run out even for the box, prints the error's message
+    // and ends the program with status 1.
+    void HandleException(const std::exception& Error) noexcept;
+    // The error box: the message, the stop icon and one OK button, modal.
     void ShowException(const std::exception& Error);
 
     // The program file's name without its directory and extension.
@@ -54,6 +58,7 @@ private:
 
     QString FTitle;
     QIcon FErrorBoxIcon;
+    QPixmap FStopIcon;
     QWidget* FMainForm = nullptr;
     std::vector<std::unique_ptr<QWidget>> FForms;
 };

@@ -3,8 +3,6 @@
 #include "screen/Application.h"
 
 #include <cstdio>
-#include <cstdlib>
-#include <new>
 
 void HandleHandlerException(const std::exception& Error) noexcept
 {
@@ -14,12 +12,5 @@ void HandleHandlerException(const std::exception& Error) noexcept
         std::fprintf(stderr, "%s\n", Error.what());
         return;
     }
-    try {
-        Application->HandleException(Error);
-    } catch (const std::bad_alloc&) {
-        // Not even the error box could be built: the user still reads the error, in one line,
-        // and the program ends as it must then, failed.
-        std::fprintf(stderr, "%s\n", Error.what());
-        std::_Exit(1);
-    }
+    Application->HandleException(Error);
 }

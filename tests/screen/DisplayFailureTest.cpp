@@ -25,6 +25,16 @@
 
 Q_DECLARE_METATYPE(const std::type_info*)
 
+namespace {
+
+// The picture of Qt's own stop icon, as a box built with it shows it.
+QImage QtStopIcon()
+{
+    return QMessageBox(QMessageBox::Critical, QString(), QString()).iconPixmap().toImage();
+}
+
+} // namespace
+
 class TDisplayFailureTest : public QObject {
     Q_OBJECT
 
@@ -83,7 +93,8 @@ private slots:
         QCOMPARE(Box.Text, Message);
         QCOMPARE(Box.Title, Application->Title());
         QCOMPARE(Box.Title, QStringLiteral("DisplayFailureTest"));
-        QCOMPARE(Box.Icon, QMessageBox::Critical);
+        QVERIFY(!Box.Icon.isNull());
+        QCOMPARE(Box.Icon, QtStopIcon());
         QCOMPARE(Box.Buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
         QVERIFY(Box.ApplicationModal);
         QCOMPARE(Box.Result, int(QMessageBox::Ok));

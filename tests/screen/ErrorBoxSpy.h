@@ -3,6 +3,7 @@
 // and how it was closed (the button the user pressed).
 #pragma once
 
+#include <QImage>
 #include <QList>
 #include <QMessageBox>
 #include <QObject>
@@ -10,7 +11,7 @@
 struct TShownErrorBox {
     QString Text;
     QString Title;
-    QMessageBox::Icon Icon;
+    QImage Icon;
     QMessageBox::StandardButtons Buttons;
     bool ApplicationModal;
     const QWidget* Owner;
