@@ -4,8 +4,10 @@
 #pragma once
 
 // Lives across the construction of the application object. Until Started, the standard error is
-// held aside, so that what libraries print on a failed start (libwayland writes to it directly)
-// does not join the one line; on success everything held is passed on in its order.
+// held aside. On a failed start what Qt and the libraries said (libxcb's and libwayland's reasons
+// are written to it directly) is passed on before the one line, but for Qt's reports of each
+// platform it gave up on, which the line says again; on success everything held is passed on,
+// in its order.
 class TPlatformStart {
 public:
     TPlatformStart();

@@ -169,7 +169,8 @@ private slots:
     }
 
     // Assistive technology edits the N field as typing does: the character rule, 200
-    // characters, one change per edit, and nothing while the field is disabled.
+    // characters, one change per edit, and nothing while the field is disabled, also when it is
+    // disabled between the call and its posted typing.
     void fieldAccessibleTextAndValueActAsTyping_data()
     {
         QTest::addColumn<QString>("Initial");
@@ -252,6 +253,18 @@ private slots:
         RunPostedCalls();
         QCOMPARE(Form->SpinEditN->text(), Settled);
         QCOMPARE(Changes.count(), 0);
+
+        // Posted while the field is enabled, run once another shape has disabled it: nothing.
+        QTest::mouseClick(Form->SpeedButtonCircle, Qt::LeftButton);
+        Form->SpinEditN->SetText(Initial);
+        Run();
+        QTest::mouseClick(Form->SpeedButtonOctagon, Qt::LeftButton);
+        const QString OctagonArea = Form->LabelMethod1Area->text();
+        Changes.clear();
+        RunPostedCalls();
+        QCOMPARE(Form->SpinEditN->text(), Initial);
+        QCOMPARE(Changes.count(), 0);
+        QCOMPARE(Form->LabelMethod1Area->text(), OctagonArea);
     }
 
     void fieldValueInterfaceReportsTheArrowsRange()
