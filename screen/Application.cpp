@@ -12,7 +12,11 @@
 
 TApplication* Application = nullptr;
 
-TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
+// What the error box needs when it opens before the window, with its window, fonts and icons
+// (about 1 MiB measured under xvfb), twice over.
+constexpr std::size_t ErrorBoxRoom = 2 << 20;
+
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv), FErrorBoxRoom(ErrorBoxRoom)
 {
     Application = this;
 }
@@ -46,8 +50,11 @@ void TApplication::Run()
 
 void TApplication::HandleException(const std::exception& Error) noexcept
 {
+    // The box may report that memory has run out; the room set aside for it is its own.
+    FErrorBoxRoom.Release();
     try {
         ShowException(Error);
+        FErrorBoxRoom.Renew();
     } catch (const std::bad_alloc&) {
         // Not even the error box could be built: the user still reads the error, in one line,
         // and the program ends as it must then, failed.

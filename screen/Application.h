@@ -3,6 +3,8 @@
 // escaping an event handler before the program goes on with the next event.
 #pragma once
 
+#include "screen/MemoryReserve.h"
+
 #include <QApplication>
 #include <QIcon>
 #include <QMessageBox>
@@ -59,6 +61,7 @@ private:
     QString FTitle;
     QIcon FErrorBoxIcon;
     QPixmap FStopIcon;
+    TMemoryReserve FErrorBoxRoom;
     QWidget* FMainForm = nullptr;
     std::vector<std::unique_ptr<QWidget>> FForms;
 };
