@@ -363,18 +363,22 @@ private:
     {
         using namespace SoftExtendedKernel;
         // The quotient of two significands lies in (1/2, 2): a leading 1 where A ≥ B, then 64
-        // bits from the remainder below B, then 64 more for the rounding, each from a two-word
-        // dividend whose quotient fits one word. A remainder below B is known from its low word,
-        // the high word of the dividend less the product being 0.
+        // bits from the remainder below B, from a two-word dividend whose quotient fits one word.
+        // A remainder below B is known from its low word, the high word of the dividend less the
+        // product being 0. Past those bits only the remainder's fraction of B is left, and the
+        // rounding needs no more of it than its side of one half, which Remainder against
+        // B − Remainder gives, and whether it is 0. It is never one half: 2^65 × A = (2q + 1) × B
+        // has no solution with B below 2^64.
         const bool First = A.Significand >= B.Significand;
         const std::uint64_t Rest = A.Significand - (First ? B.Significand : 0);
         const auto Quotient = static_cast<std::uint64_t>((TWide{Rest} << 64) / B.Significand);
         const std::uint64_t Remainder = 0 - Quotient * B.Significand;
-        const auto Further = static_cast<std::uint64_t>((TWide{Remainder} << 64) / B.Significand);
-        const bool Inexact = (Further & 3) != 0 || Further * B.Significand != 0;
-        const TWide Significand = (TWide{First} << 126) | (TWide{Quotient} << 62) | (Further >> 2) | Inexact;
-        const int Lead = 2 - First;
-        return Pack(Negative, A.Exponent - B.Exponent + 1 - Lead, Significand << Lead);
+        const std::uint64_t Tail = (std::uint64_t{Remainder > B.Significand - Remainder} << 63) | (Remainder != 0);
+        // With the leading 1 the quotient's last bit is the rounding's half, and the fraction below
+        // it counts only as sticky.
+        const std::uint64_t High = First ? Half | (Quotient >> 1) : Quotient;
+        const std::uint64_t Low = First ? (Quotient << 63) | (Remainder != 0) : Tail;
+        return Pack(Negative, A.Exponent - B.Exponent - 1 + First, (TWide{High} << 64) | Low);
     }
     static TSoftExtended DivideSpecial(TSoftExtended A, TSoftExtended B);
 
