@@ -36,18 +36,18 @@ TSoftExtended TSoftExtended::FromSpecialDouble(double Value)
 template TSoftExtended TSoftExtended::FromSpecialDouble<TNanEncoding::QuietBitSet>(double Value);
 template TSoftExtended TSoftExtended::FromSpecialDouble<TNanEncoding::QuietBitClear>(double Value);
 
-double TSoftExtended::ToDoubleSpecial() const
+double TSoftExtended::ToDoubleSpecial(TSoftExtended Extended)
 {
-    const std::uint64_t Sign = static_cast<std::uint64_t>(IsNegative()) << 63;
-    if (IsZero())
+    const std::uint64_t Sign = static_cast<std::uint64_t>(Extended.IsNegative()) << 63;
+    if (Extended.IsZero())
         return std::bit_cast<double>(Sign);
-    if (ExponentField() == ExponentMask) {
-        if (IsSignalling())
+    if (Extended.ExponentField() == ExponentMask) {
+        if (Extended.IsSignalling())
             RaiseSoftFault(InvalidFault);
-        const std::uint64_t Fraction = IsNan() ? DoubleFractionFromQuietNan<PlatformNanEncoding>(FSignificand | QuietBit) : 0;
+        const std::uint64_t Fraction = Extended.IsNan() ? DoubleFractionFromQuietNan<PlatformNanEncoding>(Extended.FSignificand | QuietBit) : 0;
         return std::bit_cast<double>(Sign | DoubleInfinity | Fraction);
     }
-    const TUnpacked Value = Unpack();
+    const TUnpacked Value = Extended.Unpack();
     if (Value.Exponent >= -1022) {
         // Beyond the double range, or at its top with a rounding that carries into the infinity.
         const std::uint64_t Magnitude =

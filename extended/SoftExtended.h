@@ -57,13 +57,15 @@ inline TWide ShiftRightSticky(TWide Value, int Shift)
 // N = 65536's work outside Qt took 7.9–8.1 ms with it and takes 5.6–5.8 ms this way (bench_circle
 // BM_TypedNWithoutQt/65536, software type), some 40 %. SoftExtendedHardCases' tie rows
 // (AddTieToEvenStays, MulTieToEvenRoundsUp, ToDoubleTieRoundsUp and the rest) catch a wrong carry.
-inline std::uint64_t RoundedHigh(TWide Value)
+inline std::uint64_t RoundedHigh(std::uint64_t High, std::uint64_t Low)
 {
-    const auto High = static_cast<std::uint64_t>(Value >> 64);
-    const auto Low = static_cast<std::uint64_t>(Value);
     std::uint64_t Ignored;
     const bool RoundUp = __builtin_add_overflow(Low, Half - 1 + (High & 1), &Ignored);
     return High + RoundUp;
+}
+inline std::uint64_t RoundedHigh(TWide Value)
+{
+    return RoundedHigh(static_cast<std::uint64_t>(Value >> 64), static_cast<std::uint64_t>(Value));
 }
 
 inline constexpr std::uint64_t DoubleInfinity = 0x7FF0000000000000;
@@ -99,7 +101,7 @@ constexpr std::uint64_t DoubleFractionFromQuietNan(std::uint64_t Significand)
 // exponent, up to the infinity's field.
 inline std::uint64_t NormalDoubleMagnitude(int Exponent, std::uint64_t Significand)
 {
-    return (static_cast<std::uint64_t>(Exponent + 1022) << 52) + RoundedHigh(TWide{Significand} << 53);
+    return (static_cast<std::uint64_t>(Exponent + 1022) << 52) + RoundedHigh(Significand >> 11, Significand << 53);
 }
 
 } // namespace SoftExtendedKernel
@@ -255,7 +257,7 @@ private:
     // Pack for a carry, an overflow or a subnormal result.
     static TSoftExtended PackSpecial(bool Negative, int Exponent, SoftExtendedKernel::TWide Significand);
     std::int64_t RoundToInt64Special() const;
-    double ToDoubleSpecial() const;
+    static double ToDoubleSpecial(TSoftExtended Extended);
     // A zero, subnormal, infinite or NaN double.
     template <TNanEncoding Encoding>
     static TSoftExtended FromSpecialDouble(double Value);
@@ -478,7 +480,7 @@ inline TSoftExtended::operator double() const
         if (Magnitude < DoubleInfinity) [[likely]]
             return std::bit_cast<double>((static_cast<std::uint64_t>(IsNegative()) << 63) | Magnitude);
     }
-    return ToDoubleSpecial();
+    return ToDoubleSpecial(*this);
 }
 
 } // namespace RunTime
