@@ -146,6 +146,22 @@ TSoftExtended TSoftExtended::AddSpecial(TSoftExtended A, TSoftExtended B, bool N
     return AddMagnitudes(A.Unpack(), Right.Unpack());
 }
 
+TSoftExtended TSoftExtended::AddDoubleSpecial(TSoftExtended A, double B, bool Subtract)
+{
+    const TSoftExtended Right(B);
+    return Subtract ? A - Right : A + Right;
+}
+
+TSoftExtended TSoftExtended::MultiplyDoubleSpecial(TSoftExtended A, double B)
+{
+    return A * TSoftExtended(B);
+}
+
+TSoftExtended TSoftExtended::MultiplyThenAddSpecial(TSoftExtended A, double B, double C)
+{
+    return A * B + C;
+}
+
 std::uint64_t TSoftExtended::FarFraction(std::uint64_t Significand, int Distance)
 {
     // From 128 places on only the sticky bit is left; below, the shift of the sticky test, by

@@ -96,6 +96,17 @@ constexpr std::uint64_t DoubleFractionFromQuietNan(std::uint64_t Significand)
     }
 }
 
+// A double whose exponent field is neither 0 nor all ones, and its value unpacked: every such
+// double is a normal number of the extended format too.
+inline bool IsNormalDouble(std::uint64_t Bits)
+{
+    return ((Bits >> 52) & 0x7FF) - 1 < 0x7FE;
+}
+inline TUnpacked UnpackNormalDouble(std::uint64_t Bits)
+{
+    return {(Bits >> 63) != 0, static_cast<int>((Bits >> 52) & 0x7FF) - 1023, IntegerBit | (Bits << 11)};
+}
+
 // The bits of |Significand × 2^(Exponent − 63)| as a double of that exponent. Adding the rounded
 // significand with its integer bit to the exponent field less one lets a rounding carry step the
 // exponent, up to the infinity's field.
@@ -169,6 +180,30 @@ public:
         return RoundToInt64Special();
     }
 
+    // With a double second operand, which a normal double enters unpacked, with no conversion
+    // first; any other double is converted, which raises its faults, and takes the general
+    // operation. Only a double itself selects these, so an integer still converts exactly. The
+    // centroid's edges take them: its 65536-gon took 2.36–2.39 ms with each double converted and
+    // takes 2.15 ms so (bench_geometry BM_PolygonCentroid/65536), a typed N = 65536's work outside
+    // Qt 5.07–5.10 ms and 4.85–4.87 ms (bench_circle BM_TypedNWithoutQt/65536), about 4 %.
+    // SoftExtendedDoubleOperandCases and SoftExtendedRandom.TakesADoubleOperandAsTheX87UnitDoes
+    // catch a fault of either path.
+    template <std::same_as<double> TDouble>
+    friend TSoftExtended operator+(TSoftExtended A, TDouble B)
+    {
+        return AddSignedDouble(A, B, false);
+    }
+    template <std::same_as<double> TDouble>
+    friend TSoftExtended operator*(TSoftExtended A, TDouble B)
+    {
+        const auto Bits = std::bit_cast<std::uint64_t>(B);
+        if (A.IsNormal() && SoftExtendedKernel::IsNormalDouble(Bits)) [[likely]] {
+            const SoftExtendedKernel::TUnpacked Right = SoftExtendedKernel::UnpackNormalDouble(Bits);
+            return MultiplyMagnitudes(A.IsNegative() != Right.Negative, A.UnpackNormal(), Right);
+        }
+        return MultiplyDoubleSpecial(A, B);
+    }
+
     friend TSoftExtended operator+(TSoftExtended A, TSoftExtended B) { return AddSigned(A, B, B.IsNegative()); }
     friend TSoftExtended operator-(TSoftExtended A, TSoftExtended B) { return AddSigned(A, B, !B.IsNegative()); }
     friend TSoftExtended operator*(TSoftExtended A, TSoftExtended B);
@@ -197,6 +232,8 @@ public:
 
     friend TSoftExtended Sqrt(TSoftExtended A);
     friend TSoftExtended MultiplyThenAdd(TSoftExtended A, TSoftExtended B, TSoftExtended C);
+    template <std::same_as<double> TDouble>
+    friend TSoftExtended MultiplyThenAdd(TSoftExtended A, TDouble B, TDouble C);
 
 private:
     enum class TOrder { Less, Equal, Greater, Unordered };
@@ -341,6 +378,20 @@ private:
         return AddSpecial(A, B, NegativeB);
     }
     static TSoftExtended AddSpecial(TSoftExtended A, TSoftExtended B, bool NegativeB);
+    // A + B, or A − B where Subtract.
+    static TSoftExtended AddSignedDouble(TSoftExtended A, double B, bool Subtract)
+    {
+        const auto Bits = std::bit_cast<std::uint64_t>(B);
+        if (A.IsNormal() && SoftExtendedKernel::IsNormalDouble(Bits)) [[likely]] {
+            SoftExtendedKernel::TUnpacked Right = SoftExtendedKernel::UnpackNormalDouble(Bits);
+            Right.Negative = Right.Negative != Subtract;
+            return AddMagnitudes(A.UnpackNormal(), Right);
+        }
+        return AddDoubleSpecial(A, B, Subtract);
+    }
+    static TSoftExtended AddDoubleSpecial(TSoftExtended A, double B, bool Subtract);
+    static TSoftExtended MultiplyDoubleSpecial(TSoftExtended A, double B);
+    static TSoftExtended MultiplyThenAddSpecial(TSoftExtended A, double B, double C);
 
     // The product of two significands as Pack takes it, with its exponent.
     struct TProduct {
@@ -449,6 +500,25 @@ inline TSoftExtended MultiplyThenAdd(TSoftExtended A, TSoftExtended B, TSoftExte
             return TSoftExtended::AddMagnitudes({A.IsNegative() != B.IsNegative(), Product.Exponent, High}, C.UnpackNormal());
     }
     return A * B + C;
+}
+
+// The same with a double factor and addend, which enter unpacked where they are normal, as the
+// operators with a double operand take theirs (SoftExtendedRandom.MultipliesThenAddsDoublesAsTheX87UnitDoes).
+template <std::same_as<double> TDouble>
+inline TSoftExtended MultiplyThenAdd(TSoftExtended A, TDouble B, TDouble C)
+{
+    using namespace SoftExtendedKernel;
+    const auto FactorBits = std::bit_cast<std::uint64_t>(B);
+    const auto AddendBits = std::bit_cast<std::uint64_t>(C);
+    if (A.IsNormal() && IsNormalDouble(FactorBits) && IsNormalDouble(AddendBits)) [[likely]] {
+        const TUnpacked Factor = UnpackNormalDouble(FactorBits);
+        const TSoftExtended::TProduct Product = TSoftExtended::MultiplySignificands(A.UnpackNormal(), Factor);
+        const std::uint64_t High = RoundedHigh(Product.Significand);
+        if (TSoftExtended::RoundsToNormal(Product.Exponent, High)) [[likely]]
+            return TSoftExtended::AddMagnitudes({A.IsNegative() != Factor.Negative, Product.Exponent, High},
+                                                UnpackNormalDouble(AddendBits));
+    }
+    return TSoftExtended::MultiplyThenAddSpecial(A, B, C);
 }
 
 inline TSoftExtended operator/(TSoftExtended A, TSoftExtended B)

@@ -23,19 +23,22 @@ using RunTime::TExtended;
 // value feeds all three sums, each rounded to double as it is stored. Store runs the computation
 // of each stored value on its inputs. A moment's product and sum go to MultiplyThenAdd, the sum
 // being the same either way round (bench_geometry BM_PolygonCentroid/65536, software type:
-// 2.56–2.64 ms as two operations, 2.45–2.50 ms this way).
+// 2.56–2.64 ms as two operations, 2.45–2.50 ms this way). Each coordinate and the cross term
+// are converted to extended once an edge; every other operand, the sums among them, stays a
+// double, which the software type takes as it is (products and sums commute bit for bit, so
+// each coordinate's one conversion can stand in either of the two operations that read it).
 template <typename TStore>
 inline void AddEdge(TMomentSums& Sums, const TRealPoint& P, const TRealPoint& Q, TStore Store)
 {
     const double t = Store([](double Px, double Py, double Qx, double Qy) {
-        return static_cast<double>(TExtended(Px) * Qy - TExtended(Qx) * Py);
+        return static_cast<double>(TExtended(Px) * Qy - TExtended(Py) * Qx);
     }, P.x, P.y, Q.x, Q.y);
-    Sums.A2 = Store([](double A2, double Cross) { return static_cast<double>(A2 + TExtended(Cross)); }, Sums.A2, t);
+    Sums.A2 = Store([](double A2, double Cross) { return static_cast<double>(TExtended(Cross) + A2); }, Sums.A2, t);
     Sums.SX = Store([](double SX, double Qx, double Px, double Cross) {
-        return static_cast<double>(RunTime::MultiplyThenAdd(TExtended(Qx) + Px, TExtended(Cross), TExtended(SX)));
+        return static_cast<double>(RunTime::MultiplyThenAdd(TExtended(Qx) + Px, Cross, SX));
     }, Sums.SX, Q.x, P.x, t);
     Sums.SY = Store([](double SY, double Qy, double Py, double Cross) {
-        return static_cast<double>(RunTime::MultiplyThenAdd(TExtended(Qy) + Py, TExtended(Cross), TExtended(SY)));
+        return static_cast<double>(RunTime::MultiplyThenAdd(TExtended(Qy) + Py, Cross, SY));
     }, Sums.SY, Q.y, P.y, t);
 }
 

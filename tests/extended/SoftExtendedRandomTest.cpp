@@ -217,17 +217,90 @@ TEST(SoftExtendedRandom, MultipliesThenAddsAsTheX87UnitDoes)
     EXPECT_EQ(Mismatches, 0);
 }
 
+// A double as it reaches the x87 unit. Where double values pass through the x87 registers, a
+// signalling NaN is made quiet on the way; only the quiet kind arrives unchanged.
+double Arriving(double Value)
+{
+#if __FLT_EVAL_METHOD__ == 2
+    if (std::isnan(Value))
+        return std::bit_cast<double>(std::bit_cast<std::uint64_t>(Value) | (std::uint64_t{1} << 51));
+#endif
+    return Value;
+}
+
+// A double near A (A rounded to double, beside it, or any double), so that sums cancel or tie.
+double NearDouble(TOperands& Operands, long double A)
+{
+    return Arriving(static_cast<double>(Operands.Near(A)));
+}
+
+TEST(SoftExtendedRandom, TakesADoubleOperandAsTheX87UnitDoes)
+{
+    TOperands Operands;
+    int Mismatches = 0;
+    for (int i = 0; i < PairCount && Mismatches < 10; ++i) {
+        const long double A = Operands.Any();
+        const double B = (i % 2) ? NearDouble(Operands, -A) : Arriving(Operands.AnyDouble());
+        for (const TOperation Op : {TOperation::Add, TOperation::Multiply}) {
+            const X87Oracle::TOutcome Hard = X87Oracle::HardwareWithDouble(Op, A, B);
+            const X87Oracle::TOutcome Soft = X87Oracle::SoftWithDouble(Op, X87Oracle::FromHardware(A), B);
+            if (Soft != Hard) {
+                ++Mismatches;
+                ADD_FAILURE() << "case " << i << ": " << X87Oracle::Hex(A) << " " << X87Oracle::OperationName(Op) << " double "
+                              << std::hex << std::bit_cast<std::uint64_t>(B) << std::dec << ": soft " << X87Oracle::Describe(Soft)
+                              << ", x87 " << X87Oracle::Describe(Hard);
+            }
+        }
+    }
+    EXPECT_EQ(Mismatches, 0);
+}
+
+X87Oracle::TOutcome HardwareMultiplyThenAddDoubles(long double A, double B, double C)
+{
+    X87Oracle::ClearAllFaults();
+    RunTime::PinFloat(A);
+    RunTime::PinFloat(B);
+    RunTime::PinFloat(C);
+    long double Result = A * B + C;
+    RunTime::PinFloat(Result);
+    const TSoftExtended Bits = X87Oracle::FromHardware(Result);
+    return {Bits.SignExponentBits(), Bits.SignificandBits(), X87Oracle::HardwareFaults()};
+}
+
+X87Oracle::TOutcome SoftMultiplyThenAddDoubles(long double A, double B, double C)
+{
+    X87Oracle::ClearAllFaults();
+    const TSoftExtended Result = MultiplyThenAdd(X87Oracle::FromHardware(A), B, C);
+    return {Result.SignExponentBits(), Result.SignificandBits(), RunTime::PendingSoftFaults()};
+}
+
+TEST(SoftExtendedRandom, MultipliesThenAddsDoublesAsTheX87UnitDoes)
+{
+    TOperands Operands;
+    int Mismatches = 0;
+    for (int i = 0; i < PairCount && Mismatches < 10; ++i) {
+        const long double A = Operands.Any();
+        const double B = (i % 3 == 0) ? Arriving(Operands.AnyDouble()) : Arriving(static_cast<double>(Operands.NearBoundaryFactor(A)));
+        // An addend beside the rounded product, of either sign, cancels it or leaves a tie.
+        const long double Product = X87Oracle::ToHardware(X87Oracle::FromHardware(A) * TSoftExtended(B));
+        const double C = (i % 2) ? NearDouble(Operands, (i % 4 == 1) ? -Product : Product) : Arriving(Operands.AnyDouble());
+        const X87Oracle::TOutcome Hard = HardwareMultiplyThenAddDoubles(A, B, C);
+        const X87Oracle::TOutcome Soft = SoftMultiplyThenAddDoubles(A, B, C);
+        if (Soft != Hard) {
+            ++Mismatches;
+            ADD_FAILURE() << "case " << i << ": " << X87Oracle::Hex(A) << " * double " << std::hex << std::bit_cast<std::uint64_t>(B)
+                          << " + double " << std::bit_cast<std::uint64_t>(C) << std::dec << ": soft " << X87Oracle::Describe(Soft)
+                          << ", x87 " << X87Oracle::Describe(Hard);
+        }
+    }
+    EXPECT_EQ(Mismatches, 0);
+}
+
 TEST(SoftExtendedRandom, ConvertsDoublesAndIntegersAsTheX87UnitDoes)
 {
     TOperands Operands;
     for (int i = 0; i < PairCount; ++i) {
-        double Value = Operands.AnyDouble();
-#if __FLT_EVAL_METHOD__ == 2
-        // Double values pass through the x87 registers here, which make a signalling NaN quiet
-        // on the way; only the quiet kind arrives unchanged.
-        if (std::isnan(Value))
-            Value = std::bit_cast<double>(std::bit_cast<std::uint64_t>(Value) | (std::uint64_t{1} << 51));
-#endif
+        double Value = Arriving(Operands.AnyDouble());
         X87Oracle::ClearAllFaults();
         RunTime::PinFloat(Value);
         long double Hard = Value;

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cfloat>
+#include <cstdint>
 #include <limits>
 #include <ostream>
 
@@ -190,6 +192,79 @@ INSTANTIATE_TEST_SUITE_P(
                       THardCase{"LessEqualQuietNanIsInvalid", TOperation::LessEqual, 1.0L, QuietNan, InvalidFault},
                       THardCase{"GreaterQuietNanIsInvalid", TOperation::Greater, NegativeQuietNan, -Inf, InvalidFault},
                       THardCase{"GreaterEqualQuietNanIsInvalid", TOperation::GreaterEqual, Inf, QuietNan, InvalidFault}),
+    [](const auto& Info) { return Info.param.Name; });
+
+// A double second operand, which the software type takes without converting it where it is a
+// normal number: the same rows through both of its paths, doubles that are subnormal, infinite or
+// NaN taking the conversion.
+struct TDoubleOperandCase {
+    const char* Name;
+    TOperation Operation;
+    long double A;
+    double B;
+    unsigned Faults;
+};
+
+void PrintTo(const TDoubleOperandCase& Case, std::ostream* Out)
+{
+    *Out << Case.Name;
+}
+
+class SoftExtendedDoubleOperandCases : public ::testing::TestWithParam<TDoubleOperandCase> {};
+
+const double DoubleInf = std::numeric_limits<double>::infinity();
+const double DoubleQuietNan = std::bit_cast<double>(std::uint64_t{0xFFF8000000000123});
+const double DoubleSignallingNan = std::bit_cast<double>(std::uint64_t{0x7FF4000000000456});
+
+TEST_P(SoftExtendedDoubleOperandCases, MatchesTheX87UnitBitForBit)
+{
+    const TDoubleOperandCase& Case = GetParam();
+#if __FLT_EVAL_METHOD__ == 2
+    // Double values pass through the x87 registers here, which make a signalling NaN quiet on the
+    // way to the unit.
+    if (std::bit_cast<std::uint64_t>(Case.B) == std::bit_cast<std::uint64_t>(DoubleSignallingNan))
+        GTEST_SKIP() << "a signalling double NaN does not reach the x87 unit unchanged here";
+#endif
+    const X87Oracle::TOutcome Hard = X87Oracle::HardwareWithDouble(Case.Operation, Case.A, Case.B);
+    const X87Oracle::TOutcome Soft = X87Oracle::SoftWithDouble(Case.Operation, X87Oracle::FromHardware(Case.A), Case.B);
+    EXPECT_EQ(Hard.Faults, Case.Faults) << "the x87 unit: " << X87Oracle::Describe(Hard);
+    EXPECT_EQ(Soft, Hard) << "soft " << X87Oracle::Describe(Soft) << ", x87 " << X87Oracle::Describe(Hard);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DoubleOperand, SoftExtendedDoubleOperandCases,
+    ::testing::Values(
+        TDoubleOperandCase{"AddTieToEvenStays", TOperation::Add, 1.0L, 0x1p-64, None},
+        TDoubleOperandCase{"AddTieToEvenRoundsUp", TOperation::Add, 1.0L + 0x1p-63L, 0x1p-64, None},
+        TDoubleOperandCase{"AddCarryIntoExponent", TOperation::Add, 2.0L - 0x1p-63L, 0x1p-64, None},
+        TDoubleOperandCase{"AddFarSmallerDouble", TOperation::Add, 1.0L, 0x1p-200, None},
+        TDoubleOperandCase{"AddFarLargerDouble", TOperation::Add, 0x1.23456789abcdef01p-100L, -0x1p+100, None},
+        TDoubleOperandCase{"AddCancellationExact", TOperation::Add, 1.0L + 0x1p-62L, -1.0, None},
+        TDoubleOperandCase{"AddBorrowTieToEven", TOperation::Add, 1.0L, -0x1p-65, None},
+        TDoubleOperandCase{"AddOppositeIsPositiveZero", TOperation::Add, -3.5L, 3.5, None},
+        TDoubleOperandCase{"AddNegativeZeros", TOperation::Add, -0.0L, -0.0, None},
+        TDoubleOperandCase{"AddZeroDoubleKeepsSubnormal", TOperation::Add, LargestSubnormal, 0.0, None},
+        TDoubleOperandCase{"AddToSubnormal", TOperation::Add, -DenormMin, 0x1p-1000, None},
+        TDoubleOperandCase{"AddSubnormalDouble", TOperation::Add, 1.0L, 0x1.8p-1073, None},
+        TDoubleOperandCase{"AddInfiniteDouble", TOperation::Add, -Max, DoubleInf, None},
+        TDoubleOperandCase{"AddInfinitiesOfBothSigns", TOperation::Add, Inf, -DoubleInf, InvalidFault},
+        TDoubleOperandCase{"AddQuietNanDouble", TOperation::Add, 1.0L, DoubleQuietNan, None},
+        TDoubleOperandCase{"AddQuietNanOfBoth", TOperation::Add, QuietNan, DoubleQuietNan, None},
+        TDoubleOperandCase{"AddSignallingNanDouble", TOperation::Add, 2.0L, DoubleSignallingNan, InvalidFault},
+        TDoubleOperandCase{"MulTieToEvenRoundsUp", TOperation::Multiply, 1.0L + 0x1p-63L, 1.5, None},
+        TDoubleOperandCase{"MulLargestSignificands", TOperation::Multiply, 2.0L - 0x1p-63L, 2.0 - 0x1p-52, None},
+        TDoubleOperandCase{"MulOverflow", TOperation::Multiply, Max, -2.0, OverflowFault},
+        TDoubleOperandCase{"MulRoundsUpToOverflow", TOperation::Multiply, 0x1p16383L * (2.0L - 0x1p-63L), 1.0 + 0x1p-52,
+                           OverflowFault},
+        TDoubleOperandCase{"MulSubnormalResult", TOperation::Multiply, MinNormal, 0.75, None},
+        TDoubleOperandCase{"MulRoundsUpToMinNormal", TOperation::Multiply, 2.0L - 0x1p-63L, 0x1p-1023 * 0x1p-1022 * 0x1p-1022,
+                           None},
+        TDoubleOperandCase{"MulSubnormalOperand", TOperation::Multiply, LargestSubnormal, 0x1p+1000, None},
+        TDoubleOperandCase{"MulSubnormalDouble", TOperation::Multiply, 0x1p16000L, -0x1p-1074, None},
+        TDoubleOperandCase{"MulSignedZero", TOperation::Multiply, 5.0L, -0.0, None},
+        TDoubleOperandCase{"MulZeroByInfiniteDouble", TOperation::Multiply, 0.0L, DoubleInf, InvalidFault},
+        TDoubleOperandCase{"MulQuietNanDouble", TOperation::Multiply, Inf, DoubleQuietNan, None},
+        TDoubleOperandCase{"MulSignallingNanDouble", TOperation::Multiply, -0.0L, DoubleSignallingNan, InvalidFault}),
     [](const auto& Info) { return Info.param.Name; });
 
 } // namespace

@@ -130,4 +130,21 @@ TOutcome Soft(TOperation Operation, TSoftExtended A, TSoftExtended B)
     return Extended(Result, RunTime::PendingSoftFaults());
 }
 
+TOutcome HardwareWithDouble(TOperation Operation, long double A, double B)
+{
+    ClearAllFaults();
+    RunTime::PinFloat(A);
+    RunTime::PinFloat(B);
+    long double Result = Operation == TOperation::Add ? A + B : A * B;
+    RunTime::PinFloat(Result);
+    return Extended(FromHardware(Result), HardwareFaults());
+}
+
+TOutcome SoftWithDouble(TOperation Operation, TSoftExtended A, double B)
+{
+    ClearAllFaults();
+    const TSoftExtended Result = Operation == TOperation::Add ? A + B : A * B;
+    return Extended(Result, RunTime::PendingSoftFaults());
+}
+
 } // namespace X87Oracle

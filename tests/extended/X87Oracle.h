@@ -78,4 +78,9 @@ const char* OperationName(TOperation Operation);
 TOutcome Hardware(TOperation Operation, long double A, long double B);
 TOutcome Soft(TOperation Operation, TSoftExtended A, TSoftExtended B);
 
+// Add or Multiply with a double second operand, which long double arithmetic converts on the way
+// and the software type takes as it is.
+TOutcome HardwareWithDouble(TOperation Operation, long double A, double B);
+TOutcome SoftWithDouble(TOperation Operation, TSoftExtended A, double B);
+
 } // namespace X87Oracle
