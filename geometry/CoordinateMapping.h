@@ -29,7 +29,11 @@ using TCoordinatePair = double __attribute__((vector_size(16)));
 // to a multiple of 2^-16, which then stands in the low 47 bits of the sum's pattern as
 // (value + 2^30) × 2^16 while |value| < 2^30. A value so rounded that is not a half lies at least
 // 2^-17 from every half, and decides its cell. Elsewhere (a half, large, not finite) the
-// coordinate is undecided and the extended evaluation must decide.
+// coordinate is undecided and the extended evaluation must decide. A typed N = 65536 takes
+// 2.83 ms in place of 3.05 (7 %: its estimate 64 µs in place of 249, the picture's mapping about
+// 50 µs less), measured with bench_display and bench_pixel_count_area. A fault shows in
+// ScaleRealPolygon.AgreesWithTheExtendedEvaluationNearHalvesAndRangeEnds, in
+// ScaleRealPolygonQuickEdges, and in every mapping and estimate table, which runs both mappings.
 class TQuickMapping {
 public:
     using TBits = std::uint64_t __attribute__((vector_size(16)));
@@ -69,12 +73,9 @@ public:
     // 0x4238 (the sign, the exponent of 2^36 and the leading mantissa bits) in its top 16 bits,
     // 0 in bit 47, and not 0x8000 (a half) in its low 16 bits; the running lowest and highest of
     // the 16-bit pieces judge a whole block of vertices with no comparison per vertex.
-    bool Decided() const noexcept { return Decided(FLowest, FHighest); }
-
-    // The same judgement of the lowest and highest pieces of any number of mapped coordinates.
-    static bool Decided(TPieces Lowest, TPieces Highest) noexcept
+    bool Decided() const noexcept
     {
-        const TPieces Fits = (Lowest >= Piece(-32767, -32768, 0, 0x4238)) & (Highest <= Piece(32767, 32767, 32767, 0x4238));
+        const TPieces Fits = (FLowest >= Piece(-32767, -32768, 0, 0x4238)) & (FHighest <= Piece(32767, 32767, 32767, 0x4238));
         const TBits Both = reinterpret_cast<TBits>(Fits);
         return (Both[0] & Both[1]) == ~std::uint64_t{0};
     }
@@ -109,14 +110,30 @@ void ForEachMappingBlock(std::span<const TRealPoint> Polygon, Visit&& Block)
         Block(Polygon.subspan(Start, std::min(MappingBlockSize, Polygon.size() - Start)));
 }
 
-inline TPoint MapPoint(const TRealPoint& Vertex, double xMin, double xScale, double yMin, double yScale)
+// One vertex by the extended evaluation, x before y.
+inline TPoint MapPointExtended(const TRealPoint& Vertex, double xMin, double xScale, double yMin, double yScale)
 {
-    TQuickMapping Quick(xMin, xScale, yMin, yScale);
-    const TPoint Cell = Quick.Cell(Vertex);
-    if (Quick.Decided())
-        return Cell;
     const std::int32_t X = MapCoordinateExtended(Vertex.x, xMin, xScale);
     return TPoint{X, MapCoordinateExtended(Vertex.y, yMin, yScale)};
+}
+
+// Writes the block's Block.size() points to Out: quickly where that decides the whole block, else
+// vertex by vertex by the extended evaluation, which raises the block's first failure.
+inline void MapBlock(std::span<const TRealPoint> Block, double xMin, double xScale, double yMin, double yScale,
+                     TMapping Mapping, TPoint* Out)
+{
+    if (Mapping == TMapping::Quick) {
+        TQuickMapping Quick(xMin, xScale, yMin, yScale);
+        TPoint* Cell = Out;
+        // Not unrolled: four vertices a turn saved 5 µs of the 65536-gon's estimate, 0.2 % of a
+        // typed N = 65536, and gave the loop a second copy for a block's last vertices.
+        for (const TRealPoint& Vertex : Block)
+            *Cell++ = Quick.Cell(Vertex);
+        if (Quick.Decided())
+            return;
+    }
+    for (const TRealPoint& Vertex : Block)
+        *Out++ = MapPointExtended(Vertex, xMin, xScale, yMin, yScale);
 }
 
 } // namespace PolygonLibrary

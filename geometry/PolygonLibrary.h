@@ -41,10 +41,16 @@ public:
 // over 3 × twice the area. Area is written as soon as it is known, so it holds 0 after "Zero Area.".
 void PolygonCentroid(std::span<const TRealPoint> Polygon, double& Area, TRealPoint& Centroid);
 
+// Two ways onto the pixel grid with the same points and the same first failure: every coordinate
+// by the extended evaluation, or Quick, the program's, which first maps a block of vertices in
+// double arithmetic and leaves to the extended evaluation only a block that this cannot decide
+// (geometry/CoordinateMapping.h). The tests run each table both ways.
+enum class TMapping { Quick, Extended };
+
 // Point i = (Round((x - xMin) × xScale), Round((y - yMin) × yScale)), no flip. Points is
 // replaced only on success.
 void ScaleRealPolygon(std::span<const TRealPoint> Polygon, TPointArray& Points, double xMin, double xScale,
-                      double yMin, double yScale);
+                      double yMin, double yScale, TMapping Mapping = TMapping::Quick);
 
 // Y := Height - Y for each point in order; on overflow the points before the failing one stay flipped.
 void FlipPolygonY(std::int32_t Height, std::span<TPoint> Points);

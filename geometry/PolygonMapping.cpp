@@ -16,7 +16,7 @@ std::int32_t MapCoordinateExtended(double Coordinate, double Origin, double Scal
 }
 
 void ScaleRealPolygon(std::span<const TRealPoint> Polygon, TPointArray& Points, double xMin, double xScale,
-                      double yMin, double yScale)
+                      double yMin, double yScale, TMapping Mapping)
 {
     // Any span can arrive here, not only a checked list; the pixel image has the same capacity,
     // and too long a list fails before any storage is obtained.
@@ -24,15 +24,8 @@ void ScaleRealPolygon(std::span<const TRealPoint> Polygon, TPointArray& Points, 
     TPointArray Mapped(static_cast<std::int32_t>(Polygon.size()));
     TPoint* Out = Mapped.data();
     ForEachMappingBlock(Polygon, [&](std::span<const TRealPoint> Block) {
-        TQuickMapping Quick(xMin, xScale, yMin, yScale);
-        TPoint* const BlockOut = Out;
-        for (const TRealPoint& Vertex : Block)
-            *Out++ = Quick.Cell(Vertex);
-        if (Quick.Decided())
-            return;
-        Out = BlockOut;
-        for (const TRealPoint& Vertex : Block)
-            *Out++ = MapPoint(Vertex, xMin, xScale, yMin, yScale);
+        MapBlock(Block, xMin, xScale, yMin, yScale, Mapping, Out);
+        Out += Block.size();
     });
     Points = std::move(Mapped);
 }
@@ -46,7 +39,7 @@ void FlipPolygonY(std::int32_t Height, std::span<TPoint> Points)
 TPoint ScaleRealPoint(const TRealPoint& P, std::int32_t Height, double xMin, double xScale, double yMin,
                       double yScale)
 {
-    const TPoint Cell = MapPoint(P, xMin, xScale, yMin, yScale);
+    const TPoint Cell = MapPointExtended(P, xMin, xScale, yMin, yScale);
     return TPoint{Cell.X, RunTime::CheckedSub(Height, Cell.Y)};
 }
 

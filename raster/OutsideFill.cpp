@@ -21,7 +21,8 @@ struct TSpan {
 };
 
 // An open cell, with the closed cells of its word as they were read: the run's ends are found
-// in them without reading the word again.
+// in them without reading the word again, about 3.5 µs of non-convex 2's display of 84 µs (4 %,
+// bench_display). A fault in them shows in OutsideRegionRows.MatchesABreadthFirstFill.
 struct TOpenCell {
     std::int32_t X;
     std::uint64_t ClosedWord;
@@ -55,7 +56,7 @@ class TOutsideFill {
 public:
     explicit TOutsideFill(TRegionRaster& Cells)
         : FFirstRow(Cells.OutlineRow(0)),
-          FWords(static_cast<std::uint32_t>(Cells.WordsPerRow())),
+          FWords(Cells.WordsPerRow()),
           FWidth(Cells.Width()),
           FHeight(static_cast<std::uint32_t>(Cells.Height())),
           FLastWordMask(Cells.LastWordMask())
@@ -84,11 +85,9 @@ private:
     }
 
     // Explores a span's first run, then goes on with that run's continuation without a trip
-    // through the stack; the rest of the span is pushed. The cells are counted in a local, since
-    // a member could alias the raster's words and be stored back at every word.
+    // through the stack; the rest of the span is pushed.
     void Explore(TSpan Span)
     {
-        std::int64_t Reached = 0;
         while (true) {
             const TRowWords Words = Row(Span.Y);
             const TOpenCell Open = NextOpen(Words, Span.X1, Span.X2);
@@ -98,7 +97,7 @@ private:
             // Only a run open at X1 can reach left of the span; every later run starts after a closed cell.
             const std::int32_t Left = X == Span.X1 ? FillLeft(Words, Open) : X;
             const std::int32_t Right = FillRight(Words, Open);
-            Reached += Right - Left + 1;
+            FReachedCells += Right - Left + 1;
             const std::int32_t Back = Span.Y - Span.DY;
             // Overhangs are mostly closed (the outline turning back), so they are tested before
             // they are pushed.
@@ -115,7 +114,6 @@ private:
                 break;
             Span = {Next, Left, Right, Span.DY};
         }
-        FReachedCells += Reached;
     }
 
     void PushOpenPart(const TSpan& Span)
@@ -195,9 +193,12 @@ private:
         return static_cast<std::int32_t>(w * 64) + 64 - std::countl_zero(Shut);
     }
 
+    // The raster's layout copied into the fill, in place of asking the raster at every row, where
+    // each store to a word could change what it answers: about 1.5 µs of every fill, 3 % of the
+    // triangle's display of 51 µs (bench_display). A fault in a row's place or end shows in
+    // OutsideRegionRows.MatchesABreadthFirstFill and in the random outlines of OutsideRegion.
     std::uint64_t* const FFirstRow;
-    // 32-bit, unlike the raster's own: a store to a raster word cannot alias them, so they stay in registers.
-    const std::uint32_t FWords;
+    const std::size_t FWords;
     const std::int32_t FWidth;
     const std::uint32_t FHeight;
     const std::uint64_t FLastWordMask;

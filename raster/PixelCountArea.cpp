@@ -41,7 +41,8 @@ std::int32_t CheckedCount(std::int64_t Count)
 } // namespace
 
 double PixelCountArea(std::int32_t Width, std::int32_t Height, double xMin, double xMax, double yMin, double yMax,
-                      std::span<const PolygonLibrary::TRealPoint> Polygon, double Fraction)
+                      std::span<const PolygonLibrary::TRealPoint> Polygon, double Fraction,
+                      PolygonLibrary::TMapping Mapping)
 {
     // One watch per range: an invalid x range (∞ − ∞) is raised before the y range can overflow.
     // A NaN range is not a fault yet: the width and height are judged before it.
@@ -63,7 +64,7 @@ double PixelCountArea(std::int32_t Width, std::int32_t Height, double xMin, doub
                               static_cast<double>(RunTime::TExtended(Rows) / yWorld)};
         },
         Width, Height, xRange, yRange);
-    const std::int64_t OutlineCells = DrawMappedPolyline(Cells, Polygon, xMin, xScale, yMin, yScale);
+    const std::int64_t OutlineCells = DrawMappedPolyline(Cells, Polygon, xMin, xScale, yMin, yScale, Mapping);
     const std::int64_t OutsideCells = FillOutside(Cells);
 
     if (Width > MaxWidth)

@@ -11,7 +11,9 @@
 
 namespace RasterArea {
 
+// Mapping chooses how the vertices reach the raster (the same cells either way).
 double PixelCountArea(std::int32_t Width, std::int32_t Height, double xMin, double xMax, double yMin, double yMax,
-                      std::span<const PolygonLibrary::TRealPoint> Polygon, double Fraction);
+                      std::span<const PolygonLibrary::TRealPoint> Polygon, double Fraction,
+                      PolygonLibrary::TMapping Mapping = PolygonLibrary::TMapping::Quick);
 
 } // namespace RasterArea

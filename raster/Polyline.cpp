@@ -17,8 +17,10 @@ using PolygonLibrary::TPoint;
 using PolygonLibrary::TRealPoint;
 
 // A place on the outline as a word and a bit: a step moves the bit, or the word by one or by a
-// row, in place of a row's address multiplied out per cell. The index is unsigned, so the step
-// past a segment's last cell may leave the raster without leaving the arithmetic's range.
+// row, in place of a row's address multiplied out per cell: about 4 µs of non-convex 2's display
+// of 84 µs (5 %, bench_display). The index is unsigned, so the step past a segment's last cell may
+// leave the raster without leaving the arithmetic's range. A fault in a step shows in the random
+// outlines of OutsideRegion and PixelCountAreaAgainstByteRaster.
 class TOutlineCursor {
 public:
     TOutlineCursor(TRegionRaster& Cells, TPoint Cell)
@@ -71,7 +73,10 @@ public:
         // A fine polygon maps many vertices onto the cell of the one before; such a segment draws nothing.
         if (From == To)
             return;
-        // A step to a neighbouring cell draws its start cell alone.
+        // A step to a neighbouring cell draws its start cell alone, without the segment walk: most
+        // segments of a fine polygon are such steps, and a typed N = 4096 takes 270 µs in place of
+        // 305 (11 %, bench_display). A fault shows in PolylineOneCellSteps and
+        // DrawMappedPolylineWalks.
         const std::int64_t dx = std::int64_t{To.X} - From.X;
         const std::int64_t dy = std::int64_t{To.Y} - From.Y;
         if (static_cast<std::uint64_t>(dx + 1) <= 2 && static_cast<std::uint64_t>(dy + 1) <= 2) {
@@ -104,52 +109,22 @@ public:
         FLast = Cell;
     }
 
-    TPoint Last() const noexcept { return FLast; }
-
 private:
     TOutline& FOutline;
     TPoint FLast;
 };
 
-// A block's cells where the path moves, and whether the quick mapping decided every vertex. Only
-// the moves are kept, with no branch per vertex: each cell is written to the next free place,
-// which only a move takes.
-struct TBlockMoves {
-    std::array<TPoint, MappingBlockSize> Cells;
-    std::size_t Count = 0;
-    bool Decided = false;
-};
-
-void MapMoves(std::span<const TRealPoint> Vertices, double xMin, double xScale, double yMin, double yScale,
-              TPoint Previous, TBlockMoves& Moves)
-{
-    PolygonLibrary::TQuickMapping Quick(xMin, xScale, yMin, yScale);
-    std::size_t Count = 0;
-    // Four vertices a turn share the loop's count and test: the 65536-gon's outline takes 1.28
-    // million instructions in place of 1.49 (callgrind).
-#pragma GCC unroll 4
-    for (const TRealPoint& Vertex : Vertices) {
-        const TPoint Cell = Quick.Cell(Vertex);
-        Moves.Cells[Count] = Cell;
-        Count += std::bit_cast<std::uint64_t>(Cell) != std::bit_cast<std::uint64_t>(Previous);
-        Previous = Cell;
-    }
-    Moves.Count = Count;
-    Moves.Decided = Quick.Decided();
-}
-
+// A block's points are mapped first and drawn after: the quick mapping's are known only once the
+// whole block is judged. Keeping only the cells where the path moves, with no branch per vertex,
+// saved about 10 µs of the 65536-gon's estimate, 0.35 % of a typed N = 65536: too little for a
+// second test for repeated cells beside LineTo's.
 void DrawBlock(std::span<const TRealPoint> Vertices, double xMin, double xScale, double yMin, double yScale,
-               TVertexPath& Path)
+               PolygonLibrary::TMapping Mapping, TVertexPath& Path)
 {
-    TBlockMoves Moves;
-    MapMoves(Vertices, xMin, xScale, yMin, yScale, Path.Last(), Moves);
-    if (Moves.Decided) {
-        for (std::size_t i = 0; i < Moves.Count; ++i)
-            Path.LineTo(Moves.Cells[i]);
-        return;
-    }
-    for (const TRealPoint& Vertex : Vertices)
-        Path.LineTo(PolygonLibrary::MapPoint(Vertex, xMin, xScale, yMin, yScale));
+    std::array<TPoint, MappingBlockSize> Cells;
+    PolygonLibrary::MapBlock(Vertices, xMin, xScale, yMin, yScale, Mapping, Cells.data());
+    for (std::size_t i = 0; i < Vertices.size(); ++i)
+        Path.LineTo(Cells[i]);
 }
 
 } // namespace
@@ -163,16 +138,17 @@ std::int64_t DrawPolyline(TRegionRaster& Cells, std::span<const PolygonLibrary::
 }
 
 std::int64_t DrawMappedPolyline(TRegionRaster& Cells, std::span<const TRealPoint> Polygon, double xMin,
-                                double xScale, double yMin, double yScale)
+                                double xScale, double yMin, double yScale, PolygonLibrary::TMapping Mapping)
 {
     PolygonLibrary::CheckHigh(std::ssize(Polygon) - 1);
     TOutline Outline(Cells);
     if (Polygon.empty())
         return 0;
     // The first vertex is mapped first; mapped again in its block, it draws nothing.
-    TVertexPath Path(Outline, PolygonLibrary::MapPoint(Polygon[0], xMin, xScale, yMin, yScale));
-    PolygonLibrary::ForEachMappingBlock(
-        Polygon, [&](std::span<const TRealPoint> Block) { DrawBlock(Block, xMin, xScale, yMin, yScale, Path); });
+    TVertexPath Path(Outline, PolygonLibrary::MapPointExtended(Polygon[0], xMin, xScale, yMin, yScale));
+    PolygonLibrary::ForEachMappingBlock(Polygon, [&](std::span<const TRealPoint> Block) {
+        DrawBlock(Block, xMin, xScale, yMin, yScale, Mapping, Path);
+    });
     return Outline.NewCells();
 }
 

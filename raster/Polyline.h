@@ -18,6 +18,7 @@ std::int64_t DrawPolyline(TRegionRaster& Cells, std::span<const PolygonLibrary::
 // no point list: the same cells, the same count and the same first error (the vertex count
 // before any cell, then the first vertex whose mapping fails).
 std::int64_t DrawMappedPolyline(TRegionRaster& Cells, std::span<const PolygonLibrary::TRealPoint> Polygon,
-                                double xMin, double xScale, double yMin, double yScale);
+                                double xMin, double xScale, double yMin, double yScale,
+                                PolygonLibrary::TMapping Mapping = PolygonLibrary::TMapping::Quick);
 
 } // namespace RasterArea

@@ -69,7 +69,9 @@ Cursor WalkSegmentCells(PolygonLibrary::TPoint From, PolygonLibrary::TPoint To, 
         return static_cast<std::uint32_t>(P.X) < static_cast<std::uint32_t>(Width) &&
                static_cast<std::uint32_t>(P.Y) < static_cast<std::uint32_t>(Height);
     };
-    // With both ends inside, so is every cell between them.
+    // With both ends inside, so is every cell between them, and no clipping is needed: about 2.5 µs
+    // of the 999-gon's estimate (bench_pixel_count_area), 2 % of a typed N = 999 (141 µs). A
+    // segment clipped or not clipped where it must be shows in ClippedSegments and SegmentCellRows.
     TSegmentSteps Steps = Inside(From) && Inside(To) ? WholeSegment(From, To) : ClipSegment(From, To, Width, Height);
     if (Steps.Count == 0)
         return Walker;

@@ -1,6 +1,7 @@
 #include "geometry/PolygonLibrary.h"
 
 #include "geometry/CoordinateMapping.h"
+#include "tests/geometry/Mappings.h"
 #include "tests/support/ThrowsWithMessage.h"
 
 #include <cmath>
@@ -25,6 +26,7 @@ namespace {
 using PolygonLibrary::FlipPolygonY;
 using PolygonLibrary::ScaleRealPoint;
 using PolygonLibrary::ScaleRealPolygon;
+using PolygonLibrary::TMapping;
 using PolygonLibrary::TPoint;
 using PolygonLibrary::TPointArray;
 using PolygonLibrary::TRealPoint;
@@ -43,29 +45,35 @@ TEST(ScaleRealPolygon, MapsOntoThePictureAndFlipsWithItsHeight)
     EXPECT_EQ(PictureScale, 400.0 / 300.0);
     EXPECT_EQ(PictureScale, 1.3333333333333333);
     const std::vector<TRealPoint> Corners = {{0, 0}, {450, 300}, {8.1, 8}};
-    TPointArray Points;
-    ScaleRealPolygon(Corners, Points, 0, PictureScale, 0, PictureScale);
-    FlipPolygonY(400, std::span<TPoint>(Points));
-    EXPECT_EQ(ToVector(Points), (std::vector<TPoint>{{0, 400}, {600, 0}, {11, 389}}));
+    for (const TMapping Mapping : BothMappings) {
+        TPointArray Points;
+        ScaleRealPolygon(Corners, Points, 0, PictureScale, 0, PictureScale, Mapping);
+        FlipPolygonY(400, std::span<TPoint>(Points));
+        EXPECT_EQ(ToVector(Points), (std::vector<TPoint>{{0, 400}, {600, 0}, {11, 389}})) << MappingName(Mapping);
+    }
 }
 
 TEST(ScaleRealPolygon, LeavesTheRasterUnflipped)
 {
     const std::vector<TRealPoint> Corners = {{0, 0}, {450, 300}};
-    TPointArray Points;
-    ScaleRealPolygon(Corners, Points, 0, 1024.0 / 450, 0, 1024.0 / 300);
-    EXPECT_EQ(ToVector(Points), (std::vector<TPoint>{{0, 0}, {1024, 1024}}));
+    for (const TMapping Mapping : BothMappings) {
+        TPointArray Points;
+        ScaleRealPolygon(Corners, Points, 0, 1024.0 / 450, 0, 1024.0 / 300, Mapping);
+        EXPECT_EQ(ToVector(Points), (std::vector<TPoint>{{0, 0}, {1024, 1024}})) << MappingName(Mapping);
+    }
 }
 
 TEST(ScaleRealPolygon, RoundsHalvesToEven)
 {
     const std::vector<TRealPoint> Xs = {{0.5, 0}, {1.5, 0}, {2.5, 0}, {3.5, 0}, {-0.5, 0}, {-1.5, 0}, {-2.5, 0}};
-    TPointArray Points;
-    ScaleRealPolygon(Xs, Points, 0, 1, 0, 1);
-    std::vector<std::int32_t> Columns;
-    for (const TPoint& P : ToVector(Points))
-        Columns.push_back(P.X);
-    EXPECT_EQ(Columns, (std::vector<std::int32_t>{0, 2, 2, 4, 0, -2, -2}));
+    for (const TMapping Mapping : BothMappings) {
+        TPointArray Points;
+        ScaleRealPolygon(Xs, Points, 0, 1, 0, 1, Mapping);
+        std::vector<std::int32_t> Columns;
+        for (const TPoint& P : ToVector(Points))
+            Columns.push_back(P.X);
+        EXPECT_EQ(Columns, (std::vector<std::int32_t>{0, 2, 2, 4, 0, -2, -2})) << MappingName(Mapping);
+    }
 }
 
 TEST(ScaleRealPolygon, KeepsTheDifferenceExtendedBeforeRounding)
@@ -73,9 +81,11 @@ TEST(ScaleRealPolygon, KeepsTheDifferenceExtendedBeforeRounding)
     // 3.5 - 2^-60 is exact in extended precision and rounds to 3; rounded to double first it
     // would be the tie 3.5 and go to 4.
     const std::vector<TRealPoint> Vertex = {{3.5, 3.5}};
-    TPointArray Points;
-    ScaleRealPolygon(Vertex, Points, 0x1p-60, 1, 0, 1);
-    EXPECT_EQ(ToVector(Points).front(), (TPoint{3, 4}));
+    for (const TMapping Mapping : BothMappings) {
+        TPointArray Points;
+        ScaleRealPolygon(Vertex, Points, 0x1p-60, 1, 0, 1, Mapping);
+        EXPECT_EQ(ToVector(Points).front(), (TPoint{3, 4})) << MappingName(Mapping);
+    }
 }
 
 // The double evaluation decides most coordinates; wherever it does, it must give the extended
@@ -136,14 +146,16 @@ TEST(ScaleRealPolygon, ListsOfDecidedAndUndecidedBlocksMapEveryVertexExactly)
                 x = std::nextafter(x, Step < 0 ? -INFINITY : INFINITY);
         Vertices.push_back({x, -x});
     }
-    TPointArray Points;
-    ScaleRealPolygon(Vertices, Points, Origin, Scale, Origin, Scale);
-    const std::vector<TPoint> Mapped = ToVector(Points);
-    ASSERT_EQ(Mapped.size(), Vertices.size());
-    for (std::size_t i = 0; i < Vertices.size(); ++i)
-        ASSERT_EQ(Mapped[i], (TPoint{PolygonLibrary::MapCoordinateExtended(Vertices[i].x, Origin, Scale),
-                                     PolygonLibrary::MapCoordinateExtended(Vertices[i].y, Origin, Scale)}))
-            << "vertex " << i << std::hexfloat << " at " << Vertices[i].x;
+    for (const TMapping Mapping : BothMappings) {
+        TPointArray Points;
+        ScaleRealPolygon(Vertices, Points, Origin, Scale, Origin, Scale, Mapping);
+        const std::vector<TPoint> Mapped = ToVector(Points);
+        ASSERT_EQ(Mapped.size(), Vertices.size());
+        for (std::size_t i = 0; i < Vertices.size(); ++i)
+            ASSERT_EQ(Mapped[i], (TPoint{PolygonLibrary::MapCoordinateExtended(Vertices[i].x, Origin, Scale),
+                                         PolygonLibrary::MapCoordinateExtended(Vertices[i].y, Origin, Scale)}))
+                << MappingName(Mapping) << ", vertex " << i << std::hexfloat << " at " << Vertices[i].x;
+    }
 }
 
 // The double evaluation rounds each value once more, to a multiple of 2^-16, and decides it
@@ -163,19 +175,21 @@ TEST_P(ScaleRealPolygonQuickEdges, AgreeWithTheExtendedEvaluation)
     for (int Step = -5; Step <= 5; ++Step) {
         const double Value = GetParam().Centre + Step * 0x1p-17;
         const std::vector<TRealPoint> Vertex{{Value, -Value}};
-        TPointArray Points;
-        std::int32_t X, Y;
-        try {
-            X = PolygonLibrary::MapCoordinateExtended(Value, 0, 1);
-            Y = PolygonLibrary::MapCoordinateExtended(-Value, 0, 1);
-        } catch (const RunTime::EInvalidOp&) {
-            EXPECT_TRUE(ThrowsWithMessage<RunTime::EInvalidOp>([&] { ScaleRealPolygon(Vertex, Points, 0, 1, 0, 1); },
-                                                               "Invalid floating point operation"))
-                << std::hexfloat << Value;
-            continue;
+        for (const TMapping Mapping : BothMappings) {
+            TPointArray Points;
+            std::int32_t X, Y;
+            try {
+                X = PolygonLibrary::MapCoordinateExtended(Value, 0, 1);
+                Y = PolygonLibrary::MapCoordinateExtended(-Value, 0, 1);
+            } catch (const RunTime::EInvalidOp&) {
+                EXPECT_TRUE(ThrowsWithMessage<RunTime::EInvalidOp>(
+                    [&] { ScaleRealPolygon(Vertex, Points, 0, 1, 0, 1, Mapping); }, "Invalid floating point operation"))
+                    << MappingName(Mapping) << std::hexfloat << ", " << Value;
+                continue;
+            }
+            ScaleRealPolygon(Vertex, Points, 0, 1, 0, 1, Mapping);
+            EXPECT_EQ(ToVector(Points).front(), (TPoint{X, Y})) << MappingName(Mapping) << std::hexfloat << ", " << Value;
         }
-        ScaleRealPolygon(Vertex, Points, 0, 1, 0, 1);
-        EXPECT_EQ(ToVector(Points).front(), (TPoint{X, Y})) << std::hexfloat << Value;
     }
 }
 
@@ -192,19 +206,23 @@ INSTANTIATE_TEST_SUITE_P(HalvesAndRangeEnds, ScaleRealPolygonQuickEdges,
 
 TEST(ScaleRealPolygon, EmptyListGivesAnEmptyArray)
 {
-    TPointArray Points(3);
-    ScaleRealPolygon({}, Points, 0, 1, 0, 1);
-    EXPECT_EQ(Points.size(), 0u);
-    EXPECT_NO_THROW(FlipPolygonY(400, std::span<TPoint>(Points)));
+    for (const TMapping Mapping : BothMappings) {
+        TPointArray Points(3);
+        ScaleRealPolygon({}, Points, 0, 1, 0, 1, Mapping);
+        EXPECT_EQ(Points.size(), 0u) << MappingName(Mapping);
+        EXPECT_NO_THROW(FlipPolygonY(400, std::span<TPoint>(Points)));
+    }
 }
 
 TEST(ScaleRealPolygon, MapsTheLargestList)
 {
     const std::vector<TRealPoint> Vertices(65537, TRealPoint{1, 2});
-    TPointArray Points;
-    ScaleRealPolygon(Vertices, Points, 0, 3, 0, 5);
-    ASSERT_EQ(Points.size(), 65537u);
-    EXPECT_EQ(Points[65536], (TPoint{3, 10}));
+    for (const TMapping Mapping : BothMappings) {
+        TPointArray Points;
+        ScaleRealPolygon(Vertices, Points, 0, 3, 0, 5, Mapping);
+        ASSERT_EQ(Points.size(), 65537u) << MappingName(Mapping);
+        EXPECT_EQ(Points[65536], (TPoint{3, 10})) << MappingName(Mapping);
+    }
 }
 
 // A failing mapping hands nothing back: the caller's array keeps what it held.
@@ -223,9 +241,12 @@ protected:
 TEST_F(ScaleRealPolygonFailure, MoreThan65537EntriesIsARangeError)
 {
     const std::vector<TRealPoint> Vertices(65538, TRealPoint{1, 2});
-    EXPECT_TRUE(ThrowsWithMessage<RunTime::ERangeError>([&] { ScaleRealPolygon(Vertices, Points, 0, 1, 0, 1); },
-                                                        "Range check error"));
-    ExpectPointsUntouched();
+    for (const TMapping Mapping : BothMappings) {
+        EXPECT_TRUE(ThrowsWithMessage<RunTime::ERangeError>(
+            [&] { ScaleRealPolygon(Vertices, Points, 0, 1, 0, 1, Mapping); }, "Range check error"))
+            << MappingName(Mapping);
+        ExpectPointsUntouched();
+    }
 }
 
 TEST_F(ScaleRealPolygonFailure, CoordinateOutside32BitsIsAnInvalidOperation)
@@ -233,17 +254,23 @@ TEST_F(ScaleRealPolygonFailure, CoordinateOutside32BitsIsAnInvalidOperation)
     // The last vertex fails after storage for all of them was obtained; the sanitizer build
     // shows that it is released.
     const std::vector<TRealPoint> Vertices = {{1, 1}, {2, 2}, {3e9, 0}};
-    EXPECT_TRUE(ThrowsWithMessage<RunTime::EInvalidOp>([&] { ScaleRealPolygon(Vertices, Points, 0, 1, 0, 1); },
-                                                       "Invalid floating point operation"));
-    ExpectPointsUntouched();
+    for (const TMapping Mapping : BothMappings) {
+        EXPECT_TRUE(ThrowsWithMessage<RunTime::EInvalidOp>(
+            [&] { ScaleRealPolygon(Vertices, Points, 0, 1, 0, 1, Mapping); }, "Invalid floating point operation"))
+            << MappingName(Mapping);
+        ExpectPointsUntouched();
+    }
 }
 
 TEST_F(ScaleRealPolygonFailure, NotANumberCoordinateIsAnInvalidOperation)
 {
     const std::vector<TRealPoint> Vertices = {{1, std::numeric_limits<double>::quiet_NaN()}};
-    EXPECT_TRUE(ThrowsWithMessage<RunTime::EInvalidOp>([&] { ScaleRealPolygon(Vertices, Points, 0, 1, 0, 1); },
-                                                       "Invalid floating point operation"));
-    ExpectPointsUntouched();
+    for (const TMapping Mapping : BothMappings) {
+        EXPECT_TRUE(ThrowsWithMessage<RunTime::EInvalidOp>(
+            [&] { ScaleRealPolygon(Vertices, Points, 0, 1, 0, 1, Mapping); }, "Invalid floating point operation"))
+            << MappingName(Mapping);
+        ExpectPointsUntouched();
+    }
 }
 
 TEST(FlipPolygonY, TwiceRestoresTheRows)

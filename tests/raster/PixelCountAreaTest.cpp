@@ -3,6 +3,7 @@
 #include "catalogue/ShapeCatalogue.h"
 #include "errors/Errors.h"
 #include "extended/Rounding.h"
+#include "tests/geometry/Mappings.h"
 #include "tests/raster/ReferenceRaster.h"
 #include "tests/support/RandomPolygon.h"
 #include "tests/support/ThrowsWithMessage.h"
@@ -19,6 +20,7 @@
 namespace {
 
 using PolygonLibrary::RealPoint;
+using PolygonLibrary::TMapping;
 using PolygonLibrary::TRealPoint;
 using RasterArea::PixelCountArea;
 
@@ -44,9 +46,11 @@ class PixelCountAreaRows : public ::testing::TestWithParam<TAreaCase> {};
 TEST_P(PixelCountAreaRows, GivesTheExactEstimate)
 {
     const TAreaCase& Case = GetParam();
-    EXPECT_EQ(PixelCountArea(Case.Width, Case.Height, Case.xMin, Case.xMax, Case.yMin, Case.yMax, Case.Polygon,
-                             Case.Fraction),
-              Case.Expected);
+    for (const TMapping Mapping : BothMappings)
+        EXPECT_EQ(PixelCountArea(Case.Width, Case.Height, Case.xMin, Case.xMax, Case.yMin, Case.yMax, Case.Polygon,
+                                 Case.Fraction, Mapping),
+                  Case.Expected)
+            << MappingName(Mapping);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -166,8 +170,9 @@ double OutlineSteps(const std::vector<TRealPoint>& Polygon, double CellWidth, do
     return Steps;
 }
 
-// The estimate's steps on a byte raster: cells set to 1, the outline drawn with 0, a
-// breadth-first fill with 2 from cell (0, 0), one of 256 counters incremented per cell.
+// The estimate's steps on a byte raster: every vertex mapped by the extended evaluation, cells set
+// to 1, the outline drawn with 0, a breadth-first fill with 2 from cell (0, 0), one of 256
+// counters incremented per cell.
 double ByteRasterEstimate(std::int32_t Width, std::int32_t Height, double xMin, double xMax, double yMin, double yMax,
                           const std::vector<TRealPoint>& Polygon, double Fraction)
 {
@@ -177,7 +182,7 @@ double ByteRasterEstimate(std::int32_t Width, std::int32_t Height, double xMin, 
     const double xScale = static_cast<double>(RunTime::TExtended(Width) / xRange);
     const double yScale = static_cast<double>(RunTime::TExtended(Height) / yRange);
     PolygonLibrary::TPointArray Mapped;
-    PolygonLibrary::ScaleRealPolygon(Polygon, Mapped, xMin, xScale, yMin, yScale);
+    PolygonLibrary::ScaleRealPolygon(Polygon, Mapped, xMin, xScale, yMin, yScale, TMapping::Extended);
     const std::span<const PolygonLibrary::TPoint> Points(Mapped);
     auto Cells = ReferenceRaster::OutlineGrid<std::uint8_t>(Width, Height, {Points.begin(), Points.end()}, 1, 0);
     ReferenceRaster::BorderFloodFill<std::uint8_t>(Cells, 0, 2);
@@ -194,17 +199,23 @@ class PixelCountAreaShapes : public ::testing::TestWithParam<TShapeCase> {};
 TEST_P(PixelCountAreaShapes, MatchesAByteRasterEitherWayRoundAndStaysNearTheExactArea)
 {
     const TShapeCase& Case = GetParam();
-    const double Estimate = PixelCountArea(1024, 1024, Case.xMin, Case.xMax, Case.yMin, Case.yMax, Case.Polygon, 0.5);
-    EXPECT_EQ(Estimate, ByteRasterEstimate(1024, 1024, Case.xMin, Case.xMax, Case.yMin, Case.yMax, Case.Polygon, 0.5));
-    EXPECT_EQ(PixelCountArea(1024, 1024, Case.xMin, Case.xMax, Case.yMin, Case.yMax, Reversed(Case.Polygon), 0.5),
-              Estimate);
-    EXPECT_GT(Estimate, 0.0);
+    const double Expected = ByteRasterEstimate(1024, 1024, Case.xMin, Case.xMax, Case.yMin, Case.yMax, Case.Polygon, 0.5);
+    for (const TMapping Mapping : BothMappings) {
+        EXPECT_EQ(PixelCountArea(1024, 1024, Case.xMin, Case.xMax, Case.yMin, Case.yMax, Case.Polygon, 0.5, Mapping),
+                  Expected)
+            << MappingName(Mapping);
+        EXPECT_EQ(PixelCountArea(1024, 1024, Case.xMin, Case.xMax, Case.yMin, Case.yMax, Reversed(Case.Polygon), 0.5,
+                                 Mapping),
+                  Expected)
+            << MappingName(Mapping);
+    }
+    EXPECT_GT(Expected, 0.0);
     // The nearest-cell outline lies within half a cell of the true edge, so along each step of an
     // edge's longer axis at most one cell is counted wrongly (half of the outline cell, up to half
     // of its inner neighbour): the error is below one cell's area per outline step.
     const double CellWidth = (Case.xMax - Case.xMin) / 1024;
     const double CellHeight = (Case.yMax - Case.yMin) / 1024;
-    EXPECT_NEAR(Estimate, std::fabs(Shoelace(Case.Polygon)),
+    EXPECT_NEAR(Expected, std::fabs(Shoelace(Case.Polygon)),
                 OutlineSteps(Case.Polygon, CellWidth, CellHeight) * CellWidth * CellHeight);
 }
 
@@ -255,7 +266,9 @@ TEST(PixelCountAreaFigureEight, CountsBothLoopsWhereTheSignedAreaCancels)
                                                    RealPoint(100, 400)});
     ASSERT_EQ(Shoelace(Bowtie), 0.0);
     // Within one cell per outline step, as for the simple shapes: 4 edges of 300 steps.
-    EXPECT_NEAR(PixelCountArea(1024, 1024, 0, 1024, 0, 1024, Bowtie, 0.5), 2 * 300.0 * 150.0 / 2, 1200.0);
+    for (const TMapping Mapping : BothMappings)
+        EXPECT_NEAR(PixelCountArea(1024, 1024, 0, 1024, 0, 1024, Bowtie, 0.5, Mapping), 2 * 300.0 * 150.0 / 2, 1200.0)
+            << MappingName(Mapping);
 }
 
 TEST(PixelCountAreaAgainstByteRaster, GivesTheSameEstimateForRandomSelfCrossingPolygons)
@@ -271,9 +284,10 @@ TEST(PixelCountAreaAgainstByteRaster, GivesTheSameEstimateForRandomSelfCrossingP
             return RealPoint(x, Random.Real(-1.5, 2.8));
         });
         const double Fraction = Random.Real(0, 1);
-        ASSERT_EQ(PixelCountArea(Width, Height, -1, 4, 0, 1.5, Polygon, Fraction),
-                  ByteRasterEstimate(Width, Height, -1, 4, 0, 1.5, Polygon, Fraction))
-            << "case " << Case;
+        const double Expected = ByteRasterEstimate(Width, Height, -1, 4, 0, 1.5, Polygon, Fraction);
+        for (const TMapping Mapping : BothMappings)
+            ASSERT_EQ(PixelCountArea(Width, Height, -1, 4, 0, 1.5, Polygon, Fraction, Mapping), Expected)
+                << "case " << Case << ", " << MappingName(Mapping);
     }
 }
 
@@ -281,24 +295,25 @@ enum class TFailure { RangeError, IntOverflow, InvalidOp, Overflow, OutOfMemory 
 
 struct TErrorCase {
     const char* Name;
-    std::function<void()> Call;
+    std::function<void(TMapping)> Call;
     TFailure Expected;
     friend void PrintTo(const TErrorCase& Case, std::ostream* Out) { *Out << Case.Name; }
 };
 
-::testing::AssertionResult RaisesAsExpected(const TErrorCase& Case)
+::testing::AssertionResult RaisesAsExpected(const TErrorCase& Case, TMapping Mapping)
 {
+    const auto Call = [&] { Case.Call(Mapping); };
     switch (Case.Expected) {
     case TFailure::RangeError:
-        return ThrowsWithMessage<RunTime::ERangeError>(Case.Call, "Range check error");
+        return ThrowsWithMessage<RunTime::ERangeError>(Call, "Range check error");
     case TFailure::IntOverflow:
-        return ThrowsWithMessage<RunTime::EIntOverflow>(Case.Call, "Integer overflow");
+        return ThrowsWithMessage<RunTime::EIntOverflow>(Call, "Integer overflow");
     case TFailure::InvalidOp:
-        return ThrowsWithMessage<RunTime::EInvalidOp>(Case.Call, "Invalid floating point operation");
+        return ThrowsWithMessage<RunTime::EInvalidOp>(Call, "Invalid floating point operation");
     case TFailure::Overflow:
-        return ThrowsWithMessage<RunTime::EOverflow>(Case.Call, "Floating point overflow");
+        return ThrowsWithMessage<RunTime::EOverflow>(Call, "Floating point overflow");
     case TFailure::OutOfMemory:
-        return ThrowsWithMessage<RunTime::EOutOfMemory>(Case.Call, "Out of memory");
+        return ThrowsWithMessage<RunTime::EOutOfMemory>(Call, "Out of memory");
     }
     return ::testing::AssertionFailure() << "no such failure";
 }
@@ -307,7 +322,8 @@ class PixelCountAreaErrors : public ::testing::TestWithParam<TErrorCase> {};
 
 TEST_P(PixelCountAreaErrors, RaisesTheFirstErrorInOrder)
 {
-    EXPECT_TRUE(RaisesAsExpected(GetParam()));
+    for (const TMapping Mapping : BothMappings)
+        EXPECT_TRUE(RaisesAsExpected(GetParam(), Mapping)) << MappingName(Mapping);
 }
 
 // 65538 entries, one more than the pixel-point array holds.
@@ -339,10 +355,19 @@ std::vector<TRealPoint> RingFailingAtVertex(std::size_t Failing)
 // Maps to x = 3 × 10^9 cells in the unit window.
 const std::vector<TRealPoint> FarVertex = Closed({RealPoint(10, 10), RealPoint(3e9, 10), RealPoint(10, 20)});
 
-std::function<void()> UnitWindow(std::int32_t Width, std::int32_t Height, std::vector<TRealPoint> Polygon,
-                                 double Fraction)
+// A row's call: the estimate through either mapping.
+std::function<void(TMapping)> Estimate(std::int32_t Width, std::int32_t Height, double xMin, double xMax, double yMin,
+                                       double yMax, std::vector<TRealPoint> Polygon, double Fraction)
 {
-    return [=] { PixelCountArea(Width, Height, 0, Width, 0, Height, Polygon, Fraction); };
+    return [=](TMapping Mapping) {
+        PixelCountArea(Width, Height, xMin, xMax, yMin, yMax, Polygon, Fraction, Mapping);
+    };
+}
+
+std::function<void(TMapping)> UnitWindow(std::int32_t Width, std::int32_t Height, std::vector<TRealPoint> Polygon,
+                                         double Fraction)
+{
+    return Estimate(Width, Height, 0, Width, 0, Height, std::move(Polygon), Fraction);
 }
 
 constexpr std::int32_t MaxInt32 = std::numeric_limits<std::int32_t>::max();
@@ -370,33 +395,30 @@ INSTANTIATE_TEST_SUITE_P(
         // 2048 × (2^31 - 1) / 2048 rounds to 2^31 - 1 exactly; the 261121 enclosed cells overflow the sum.
         TErrorCase{"PixelSumOverflow", UnitWindow(1024, 1024, Square, MaxInt32 / 2048.0), TFailure::IntOverflow},
         TErrorCase{"WindowRangeOverflows",
-                   [] { PixelCountArea(1024, 1024, -1.7e308, 1.7e308, 0, 1, Square, 0.5); }, TFailure::Overflow},
+                   Estimate(1024, 1024, -1.7e308, 1.7e308, 0, 1, Square, 0.5), TFailure::Overflow},
         TErrorCase{"InfiniteMinusInfiniteRange",
-                   [] { PixelCountArea(1024, 1024, Infinity, Infinity, 0, 1, Square, 0.5); }, TFailure::InvalidOp},
-        TErrorCase{"NaNWindow", [] { PixelCountArea(1024, 1024, 0, 1024, 0, NaN, Square, 0.5); }, TFailure::InvalidOp},
+                   Estimate(1024, 1024, Infinity, Infinity, 0, 1, Square, 0.5), TFailure::InvalidOp},
+        TErrorCase{"NaNWindow", Estimate(1024, 1024, 0, 1024, 0, NaN, Square, 0.5), TFailure::InvalidOp},
         // The x range is formed first: its fault decides when both ranges fault.
         TErrorCase{"InvalidXRangeBeforeTheYRangeOverflows",
-                   [] { PixelCountArea(1024, 1024, Infinity, Infinity, -1.7e308, 1.7e308, Square, 0.5); },
+                   Estimate(1024, 1024, Infinity, Infinity, -1.7e308, 1.7e308, Square, 0.5),
                    TFailure::InvalidOp},
         TErrorCase{"OverflowingXRangeBeforeTheYRangeIsInvalid",
-                   [] { PixelCountArea(1024, 1024, -1.7e308, 1.7e308, Infinity, Infinity, Square, 0.5); },
+                   Estimate(1024, 1024, -1.7e308, 1.7e308, Infinity, Infinity, Square, 0.5),
                    TFailure::Overflow},
         // A NaN operand is no fault of the subtraction; the NaN range faults only when compared.
         TErrorCase{"YRangeOverflowsBeforeTheNaNXRangeIsCompared",
-                   [] { PixelCountArea(1024, 1024, 0, NaN, -1.7e308, 1.7e308, Square, 0.5); }, TFailure::Overflow},
+                   Estimate(1024, 1024, 0, NaN, -1.7e308, 1.7e308, Square, 0.5), TFailure::Overflow},
         // The ranges come before the judgement of the width that would give -1.0.
         TErrorCase{"InvalidRangeBeforeTheZeroWidthIsJudged",
-                   [] { PixelCountArea(0, 1024, Infinity, Infinity, 0, 1024, Square, 0.5); }, TFailure::InvalidOp},
+                   Estimate(0, 1024, Infinity, Infinity, 0, 1024, Square, 0.5), TFailure::InvalidOp},
         // 1024 cells over 5e-324 units is a scale beyond the doubles.
-        TErrorCase{"ScaleOverflows", [] { PixelCountArea(1024, 1024, 0, 5e-324, 0, 1024, Square, 0.5); },
+        TErrorCase{"ScaleOverflows", Estimate(1024, 1024, 0, 5e-324, 0, 1024, Square, 0.5),
                    TFailure::Overflow},
         // 1e600 square units, held extended until the result is stored as a double.
         TErrorCase{"ResultOverflows",
-                   [] {
-                       PixelCountArea(1024, 1024, 0, 1e300, 0, 1e300,
-                                      Closed({RealPoint(1e299, 1e299), RealPoint(9e299, 1e299), RealPoint(9e299, 9e299)}),
-                                      0.5);
-                   },
+                   Estimate(1024, 1024, 0, 1e300, 0, 1e300,
+                            Closed({RealPoint(1e299, 1e299), RealPoint(9e299, 1e299), RealPoint(9e299, 9e299)}), 0.5),
                    TFailure::Overflow},
         TErrorCase{"RasterCannotBeObtained", UnitWindow(MaxInt32, MaxInt32, Square, 0.5), TFailure::OutOfMemory},
         // The raster comes before the mapping that would reject the list.
@@ -418,7 +440,8 @@ protected:
 
 TEST_P(PixelCountAreaGiantRasters, RaisesTheFirstErrorInOrder)
 {
-    EXPECT_TRUE(RaisesAsExpected(GetParam()));
+    for (const TMapping Mapping : BothMappings)
+        EXPECT_TRUE(RaisesAsExpected(GetParam(), Mapping)) << MappingName(Mapping);
 }
 
 // Window corners: the outline runs along row 0 and column 0 and nothing is filled, so all other
@@ -430,19 +453,19 @@ const std::vector<TRealPoint> BesideTheWindow = Closed({RealPoint(2, 0), RealPoi
 INSTANTIATE_TEST_SUITE_P(
     Failures, PixelCountAreaGiantRasters,
     ::testing::Values(
-        TErrorCase{"EnclosedCounterOverflows", [] { PixelCountArea(32768, 65540, 0, 1, 0, 1, WindowCorners, 0.5); },
+        TErrorCase{"EnclosedCounterOverflows", Estimate(32768, 65540, 0, 1, 0, 1, WindowCorners, 0.5),
                    TFailure::IntOverflow},
         // The counters overflow before the outline's share is rounded.
         TErrorCase{"CounterOverflowBeforeTheRounding",
-                   [] { PixelCountArea(32768, 65540, 0, 1, 0, 1, WindowCorners, 1e10); }, TFailure::IntOverflow},
+                   Estimate(32768, 65540, 0, 1, 0, 1, WindowCorners, 1e10), TFailure::IntOverflow},
         // The counter of 2 is checked too, though the result never reads it; 0 × NaN would fail next.
-        TErrorCase{"OutsideCounterOverflows", [] { PixelCountArea(32768, 65536, 0, 1, 0, 1, BesideTheWindow, NaN); },
+        TErrorCase{"OutsideCounterOverflows", Estimate(32768, 65536, 0, 1, 0, 1, BesideTheWindow, NaN),
                    TFailure::IntOverflow},
         // 2^31 cells: 98303 on the outline, the rest enclosed; every counter fits, the product does not.
-        TErrorCase{"CellProductOverflows", [] { PixelCountArea(32768, 65536, 0, 1, 0, 1, WindowCorners, 0.5); },
+        TErrorCase{"CellProductOverflows", Estimate(32768, 65536, 0, 1, 0, 1, WindowCorners, 0.5),
                    TFailure::IntOverflow},
         TErrorCase{"RoundingBeforeTheCellProduct",
-                   [] { PixelCountArea(32768, 65536, 0, 1, 0, 1, WindowCorners, 1e10); }, TFailure::InvalidOp}),
+                   Estimate(32768, 65536, 0, 1, 0, 1, WindowCorners, 1e10), TFailure::InvalidOp}),
     [](const auto& Info) { return Info.param.Name; });
 
 } // namespace
