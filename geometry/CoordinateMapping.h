@@ -30,8 +30,9 @@ using TCoordinatePair = double __attribute__((vector_size(16)));
 // (value + 2^30) × 2^16 while |value| < 2^30. A value so rounded that is not a half lies at least
 // 2^-17 from every half, and decides its cell. Elsewhere (a half, large, not finite) the
 // coordinate is undecided and the extended evaluation must decide. A typed N = 65536 takes
-// 2.83 ms in place of 3.05 (7 %: its estimate 64 µs in place of 249, the picture's mapping about
-// 50 µs less), measured with bench_display and bench_pixel_count_area. A fault shows in
+// 2.83 ms in place of 3.05 (7 %), about 185 µs of it in the estimate and 50 in the picture's
+// mapping (bench_display, bench_pixel_count_area); with the software type the 65536-gon's estimate
+// takes 80 µs in place of 1.66 ms. A fault shows in
 // ScaleRealPolygon.AgreesWithTheExtendedEvaluationNearHalvesAndRangeEnds, in
 // ScaleRealPolygonQuickEdges, and in every mapping and estimate table, which runs both mappings.
 class TQuickMapping {
