@@ -50,11 +50,11 @@ void TApplication::Run()
 
 void TApplication::HandleException(const std::exception& Error) noexcept
 {
-    // The box may report that memory has run out; the room set aside for it is its own.
+    // The box may report that memory has run out: the room set aside is the box's, and then the
+    // window's, which is shown after the box when creation failed.
     FErrorBoxRoom.Release();
     try {
         ShowException(Error);
-        FErrorBoxRoom.Renew();
     } catch (const std::bad_alloc&) {
         // Not even the error box could be built: the user still reads the error, in one line,
         // and the program ends as it must then, failed.

@@ -2,9 +2,12 @@
 
 #include <sys/mman.h>
 
-TMemoryReserve::TMemoryReserve(std::size_t Size) : FSize(Size)
+TMemoryReserve::TMemoryReserve(std::size_t Size)
+    : FSize(Size), FStart(::mmap(nullptr, Size, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0))
 {
-    Renew();
+    // Without room for it the program goes on without it.
+    if (FStart == MAP_FAILED)
+        FStart = nullptr;
 }
 
 TMemoryReserve::~TMemoryReserve()
@@ -17,12 +20,4 @@ void TMemoryReserve::Release()
     if (FStart != nullptr)
         ::munmap(FStart, FSize);
     FStart = nullptr;
-}
-
-void TMemoryReserve::Renew()
-{
-    if (FStart != nullptr)
-        return;
-    void* Start = ::mmap(nullptr, FSize, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
-    FStart = Start == MAP_FAILED ? nullptr : Start;
 }

@@ -1,7 +1,9 @@
-// Address space set aside at start and given back when memory has run out, so that the error
-// box that reports it has room to be built and shown: Qt's widgets, fonts and icons crash on a
-// refused allocation where they should fail. The reserve is mapped but never touched, so it
-// costs no memory, only room under an address-space limit (RLIMIT_AS).
+// Address space set aside at start and given back for good at the first error, so that the
+// error box that reports memory running out has room to be built and shown, and the window after
+// it room for its picture: Qt's widgets, fonts and icons crash on a refused allocation where they
+// should fail, and a window without room for its backing store stays unpainted. The reserve is
+// mapped but never touched, so it costs no memory, only room under an address-space limit
+// (RLIMIT_AS).
 #pragma once
 
 #include <cstddef>
@@ -13,12 +15,10 @@ public:
     TMemoryReserve(const TMemoryReserve&) = delete;
     TMemoryReserve& operator=(const TMemoryReserve&) = delete;
 
-    // Gives the room back.
+    // Gives the room back; nothing once it is back.
     void Release();
-    // Sets the room aside again where there is room for it; none is set aside otherwise.
-    void Renew();
 
 private:
     std::size_t FSize;
-    void* FStart = nullptr;
+    void* FStart;
 };
