@@ -133,10 +133,14 @@ TOutcome Soft(TOperation Operation, TSoftExtended A, TSoftExtended B)
 TOutcome HardwareWithDouble(TOperation Operation, long double A, double B)
 {
     ClearAllFaults();
-    RunTime::PinFloat(A);
-    RunTime::PinFloat(B);
-    long double Result = Operation == TOperation::Add ? A + B : A * B;
-    RunTime::PinFloat(Result);
+    // The x87 instructions with a double in memory, as the compilers emit for long double and
+    // double: written in C, clang computed both the sum and the product and selected one, and the
+    // other's faults (0 × ∞ beside 0 + ∞) were counted too.
+    long double Result;
+    if (Operation == TOperation::Add)
+        asm volatile("faddl %2" : "=t"(Result) : "0"(A), "m"(B));
+    else
+        asm volatile("fmull %2" : "=t"(Result) : "0"(A), "m"(B));
     return Extended(FromHardware(Result), HardwareFaults());
 }
 
