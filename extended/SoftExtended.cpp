@@ -146,10 +146,9 @@ TSoftExtended TSoftExtended::AddSpecial(TSoftExtended A, TSoftExtended B, bool N
     return AddMagnitudes(A.Unpack(), Right.Unpack());
 }
 
-TSoftExtended TSoftExtended::AddDoubleSpecial(TSoftExtended A, double B, bool Subtract)
+TSoftExtended TSoftExtended::AddDoubleSpecial(TSoftExtended A, double B)
 {
-    const TSoftExtended Right(B);
-    return Subtract ? A - Right : A + Right;
+    return A + TSoftExtended(B);
 }
 
 TSoftExtended TSoftExtended::MultiplyDoubleSpecial(TSoftExtended A, double B)

@@ -191,7 +191,7 @@ public:
     template <std::same_as<double> TDouble>
     friend TSoftExtended operator+(TSoftExtended A, TDouble B)
     {
-        return AddSignedDouble(A, B, false);
+        return AddDouble(A, B);
     }
     template <std::same_as<double> TDouble>
     friend TSoftExtended operator*(TSoftExtended A, TDouble B)
@@ -378,18 +378,14 @@ private:
         return AddSpecial(A, B, NegativeB);
     }
     static TSoftExtended AddSpecial(TSoftExtended A, TSoftExtended B, bool NegativeB);
-    // A + B, or A − B where Subtract.
-    static TSoftExtended AddSignedDouble(TSoftExtended A, double B, bool Subtract)
+    static TSoftExtended AddDouble(TSoftExtended A, double B)
     {
         const auto Bits = std::bit_cast<std::uint64_t>(B);
-        if (A.IsNormal() && SoftExtendedKernel::IsNormalDouble(Bits)) [[likely]] {
-            SoftExtendedKernel::TUnpacked Right = SoftExtendedKernel::UnpackNormalDouble(Bits);
-            Right.Negative = Right.Negative != Subtract;
-            return AddMagnitudes(A.UnpackNormal(), Right);
-        }
-        return AddDoubleSpecial(A, B, Subtract);
+        if (A.IsNormal() && SoftExtendedKernel::IsNormalDouble(Bits)) [[likely]]
+            return AddMagnitudes(A.UnpackNormal(), SoftExtendedKernel::UnpackNormalDouble(Bits));
+        return AddDoubleSpecial(A, B);
     }
-    static TSoftExtended AddDoubleSpecial(TSoftExtended A, double B, bool Subtract);
+    static TSoftExtended AddDoubleSpecial(TSoftExtended A, double B);
     static TSoftExtended MultiplyDoubleSpecial(TSoftExtended A, double B);
     static TSoftExtended MultiplyThenAddSpecial(TSoftExtended A, double B, double C);
 
