@@ -221,8 +221,9 @@ TEST_P(SoftExtendedDoubleOperandCases, MatchesTheX87UnitBitForBit)
     const TDoubleOperandCase& Case = GetParam();
 #if __FLT_EVAL_METHOD__ == 2
     // Double values pass through the x87 registers here, which make a signalling NaN quiet on the
-    // way to the unit.
-    if (std::bit_cast<std::uint64_t>(Case.B) == std::bit_cast<std::uint64_t>(DoubleSignallingNan))
+    // way to the unit; the row's own copy may already have been made quiet, so the flag is ignored.
+    constexpr std::uint64_t QuietFlag = std::uint64_t{1} << 51;
+    if ((std::bit_cast<std::uint64_t>(Case.B) | QuietFlag) == (std::bit_cast<std::uint64_t>(DoubleSignallingNan) | QuietFlag))
         GTEST_SKIP() << "a signalling double NaN does not reach the x87 unit unchanged here";
 #endif
     const X87Oracle::TOutcome Hard = X87Oracle::HardwareWithDouble(Case.Operation, Case.A, Case.B);

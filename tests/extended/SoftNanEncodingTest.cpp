@@ -65,6 +65,12 @@ class NanDoubleConversion : public ::testing::TestWithParam<TConversionCase> {};
 TEST_P(NanDoubleConversion, GivesTheNanAndTheFaultOfItsKind)
 {
     const TConversionCase& Case = GetParam();
+#if __FLT_EVAL_METHOD__ == 2
+    // Double values pass through the x87 registers here, which set the top fraction bit of a NaN on
+    // the way: a NaN without it cannot reach the conversion as it is.
+    if ((Case.DoubleBits & (std::uint64_t{1} << 51)) == 0)
+        GTEST_SKIP() << "a NaN double with a clear top fraction bit does not arrive unchanged here";
+#endif
     const double Value = std::bit_cast<double>(Case.DoubleBits);
     ClearSoftFaults();
     const TSoftExtended Converted = Case.Encoding == TNanEncoding::QuietBitSet
