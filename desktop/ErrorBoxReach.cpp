@@ -76,7 +76,9 @@ void ExecWithinReach(QMessageBox& Box)
             if (Window->handle() != nullptr && Window->winId() == Focused)
                 // Not from within the X event's delivery: hiding the box there would unmap it
                 // while Qt still handles the focus it has just passed on.
-                QTimer::singleShot(0, &Loop, [BringBack, Window = QPointer<const QWindow>(Window)] { BringBack(Window); });
+                QTimer::singleShot(0, &Loop, [BringBack, Window = QPointer<const QWindow>(Window)] {
+                    BringBack(Window);
+                });
         }
     });
     Loop.exec(QEventLoop::DialogExec);

@@ -1,7 +1,8 @@
-// The error box minimised while it holds the program: activating the window it blocks shows it
-// afresh, still modal and the same box. Qt's own title bar on Wayland minimises the box by asking
-// its native window for the state, as this test does, and the compositor's next configure, which
-// knows no minimised state, takes Qt's record of it away again.
+// The error box, minimised or left behind the window it blocks, while it holds the program:
+// activating that window shows the box afresh, active, still modal and the same box. Qt's own
+// title bar on Wayland minimises the box by asking its native window for the state, as this test
+// does, and the compositor's next configure, which knows no minimised state, takes Qt's record of
+// it away again.
 #include "QuorvelTestMain.h"
 
 #include "desktop/ErrorBoxReach.h"
@@ -16,8 +17,16 @@ class TErrorBoxReachTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void minimisedBoxComesBackWhenItsWindowIsActivated()
+    void boxComesBackWhenItsWindowIsActivated_data()
     {
+        QTest::addColumn<bool>("Minimised");
+        QTest::newRow("minimised") << true;
+        QTest::newRow("behind its window") << false;
+    }
+
+    void boxComesBackWhenItsWindowIsActivated()
+    {
+        QFETCH(const bool, Minimised);
         TFormPolygonQuorvel Form;
         Form.show();
         Form.activateWindow();
@@ -41,8 +50,10 @@ private slots:
             if (++Ticks > 1000)
                 Box.reject();
             else if (Step == TStep::Minimise && Box.isActiveWindow()) {
-                Box.windowHandle()->setWindowStates(Qt::WindowMinimized);
-                Box.windowHandle()->setWindowStates(Qt::WindowNoState);
+                if (Minimised) {
+                    Box.windowHandle()->setWindowStates(Qt::WindowMinimized);
+                    Box.windowHandle()->setWindowStates(Qt::WindowNoState);
+                }
                 Form.activateWindow();
                 Step = TStep::Return;
             } else if (Step == TStep::Return && ShownAfresh > 0 && Box.isVisible() && Box.isActiveWindow()) {
