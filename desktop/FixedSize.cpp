@@ -16,37 +16,29 @@ public:
         Window->installEventFilter(this);
         // The native window exists from here on, so its requests can be followed.
         Window->winId();
-        // Qt's title bar asks for the new state on the native window itself and the signal comes
-        // at once, before the compositor answers: the limit is lifted before that size arrives.
-        connect(Window->windowHandle(), &QWindow::windowStateChanged, this, [this](Qt::WindowState Requested) {
-            if (Requested & SizedByTheSystem) {
-                FAnswerAwaited = true;
+        // The signal comes before the compositor's size, whoever starts the new state: at once for
+        // Qt's title bar, which asks for it on the native window itself (weston, mutter), and
+        // ahead of the widget's own events for a state the compositor starts (sway's fullscreen).
+        connect(Window->windowHandle(), &QWindow::windowStateChanged, this, [this](Qt::WindowState State) {
+            if (State & SizedByTheSystem)
                 FWindow->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-            }
         });
     }
 
-    // The widget's own state and resize events carry what the window system has applied.
+    // The widget's own state and resize events carry what the window system has applied. The
+    // window is fixed again only once back at its size: shrinking it while the compositor still
+    // has it maximised would be the same fault.
     bool eventFilter(QObject* Watched, QEvent* Event) override
     {
-        if (Watched != FWindow || (Event->type() != QEvent::WindowStateChange && Event->type() != QEvent::Resize))
-            return false;
-        if (FWindow->windowState() & SizedByTheSystem) {
-            FAnswerAwaited = false;
-            FWindow->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        // A normal state configured before the request is no answer to it; and the window is fixed
-        // again only once back at its size, since shrinking it while the compositor still has it
-        // maximised would be the same fault.
-        } else if (!FAnswerAwaited && FWindow->size() == FSize) {
+        if (Watched == FWindow && (Event->type() == QEvent::WindowStateChange || Event->type() == QEvent::Resize) &&
+            !(FWindow->windowState() & SizedByTheSystem) && FWindow->size() == FSize)
             FWindow->setMaximumSize(FSize);
-        }
         return false;
     }
 
 private:
     QWidget* FWindow;
     QSize FSize;
-    bool FAnswerAwaited = false;
 };
 
 } // namespace
