@@ -13,6 +13,7 @@
 #include <xcb/xcb.h>
 
 #include <functional>
+#include <utility>
 
 namespace {
 
