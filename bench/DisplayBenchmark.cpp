@@ -12,9 +12,9 @@
 // in a later library call (glibc's AVX-512 strstr, which FreeType calls for each glyph it loads;
 // Qt's AVX2 image blends in a paint) or a sleep of the thread at a moment when the halves hold
 // zeros, which the kernel's register save and restore then finds initial. Pinned alone to one
-// core every typed N met them clear; unpinned, most met them dirty. So the program clears them
-// where each of its event handlers starts (ClearVectorUpperHalves), the typed N here runs through
-// that handler, and a display called directly is preceded by the same call.
+// core, 18 of 20 typed N met them clear; unpinned, 17 of 20 met them dirty. So the program
+// clears them where each of its event handlers starts (ClearVectorUpperHalves), the typed N here
+// runs through that handler, and a display called directly is preceded by the same call.
 #include "raster/OutlinedPolygonPicture.h"
 #include "raster/PictureColours.h"
 #include "screen/Application.h"
