@@ -12,11 +12,12 @@
 
 TApplication* Application = nullptr;
 
-// What the error box needs when it opens before the window, with its window, fonts and icons
-// (about 1 MiB measured under xvfb), twice over.
-constexpr std::size_t ErrorBoxRoom = 2 << 20;
+// The larger of what an error box takes when it opens before the window, with its own window,
+// fonts and icons (about 1 MiB of address space, measured under Xvfb), and the window's picture
+// (1.5 MB: 792 x 477 pixels of 4 bytes), rounded up.
+constexpr std::size_t StartRoom = 2 << 20;
 
-TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv), FErrorBoxRoom(ErrorBoxRoom)
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv), FStartRoom(StartRoom)
 {
     Application = this;
 }
@@ -43,6 +44,8 @@ void TApplication::Initialize()
 
 void TApplication::Run()
 {
+    // Without room for its picture Qt shows the window unpainted, and says so only on stderr.
+    FStartRoom.Release();
     if (FMainForm != nullptr)
         FMainForm->show();
     exec();
@@ -50,9 +53,8 @@ void TApplication::Run()
 
 void TApplication::HandleException(const std::exception& Error) noexcept
 {
-    // The box may report that memory has run out: the room set aside is the box's, and then the
-    // window's, which is shown after the box when creation failed.
-    FErrorBoxRoom.Release();
+    // The box may report that memory has run out: the room set aside is the box's.
+    FStartRoom.Release();
     try {
         ShowException(Error);
     } catch (const std::bad_alloc&) {

@@ -61,7 +61,7 @@ private:
     QString FTitle;
     QIcon FErrorBoxIcon;
     QPixmap FStopIcon;
-    TMemoryReserve FErrorBoxRoom;
+    TMemoryReserve FStartRoom;
     QWidget* FMainForm = nullptr;
     std::vector<std::unique_ptr<QWidget>> FForms;
 };

@@ -1,9 +1,9 @@
-// Address space set aside at start and given back for good at the first error, so that the
-// error box that reports memory running out has room to be built and shown, and the window after
-// it room for its picture: Qt's widgets, fonts and icons crash on a refused allocation where they
-// should fail, and a window without room for its backing store stays unpainted. The reserve is
-// mapped but never touched, so it costs no memory, only room under an address-space limit
-// (RLIMIT_AS).
+// Address space set aside while the window is built and given back for good when it is first
+// shown or at the first error, whichever comes first: so that an error box reporting memory
+// running out has room to be built and shown, and the window room for its picture. Qt's widgets,
+// fonts and icons crash on a refused allocation where they should fail, and a window without
+// room for its picture stays unpainted. The reserve is mapped but never touched, so it costs no
+// memory, only room under an address-space limit (RLIMIT_AS).
 #pragma once
 
 #include <cstddef>
