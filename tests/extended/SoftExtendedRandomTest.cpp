@@ -8,7 +8,9 @@
 
 #include <bit>
 #include <cmath>
+#include <ostream>
 #include <random>
+#include <sstream>
 #include <utility>
 
 namespace {
@@ -138,16 +140,28 @@ private:
 
 constexpr int PairCount = 300000;
 
-// The operation on both sides; a mismatch is reported with the operands of case Index.
+// Whether the two outcomes of case Index agree; a mismatch is reported with the case's operands,
+// which WriteOperands writes only then.
+template <typename TWriteOperands>
+bool Agree(const X87Oracle::TOutcome& Soft, const X87Oracle::TOutcome& Hard, int Index, TWriteOperands WriteOperands)
+{
+    if (Soft == Hard)
+        return true;
+    std::ostringstream Text;
+    WriteOperands(Text);
+    ADD_FAILURE() << "case " << Index << ": " << Text.str() << ": soft " << X87Oracle::Describe(Soft) << ", x87 "
+                  << X87Oracle::Describe(Hard);
+    return false;
+}
+
+// The operation on both sides, for case Index.
 bool Matches(TOperation Op, long double A, long double B, int Index)
 {
     const X87Oracle::TOutcome Hard = X87Oracle::Hardware(Op, A, B);
     const X87Oracle::TOutcome Soft = X87Oracle::Soft(Op, X87Oracle::FromHardware(A), X87Oracle::FromHardware(B));
-    if (Soft == Hard)
-        return true;
-    ADD_FAILURE() << "case " << Index << ": " << X87Oracle::Hex(A) << " " << X87Oracle::OperationName(Op) << " "
-                  << X87Oracle::Hex(B) << ": soft " << X87Oracle::Describe(Soft) << ", x87 " << X87Oracle::Describe(Hard);
-    return false;
+    return Agree(Soft, Hard, Index, [&](std::ostream& Out) {
+        Out << X87Oracle::Hex(A) << " " << X87Oracle::OperationName(Op) << " " << X87Oracle::Hex(B);
+    });
 }
 
 TEST(SoftExtendedRandom, MatchesTheX87UnitOnEveryOperation)
@@ -208,11 +222,9 @@ TEST(SoftExtendedRandom, MultipliesThenAddsAsTheX87UnitDoes)
                                       : Operands.Any();
         const X87Oracle::TOutcome Hard = HardwareMultiplyThenAdd(A, B, C);
         const X87Oracle::TOutcome Soft = SoftMultiplyThenAdd(A, B, C);
-        if (Soft != Hard) {
-            ++Mismatches;
-            ADD_FAILURE() << "case " << i << ": " << X87Oracle::Hex(A) << " * " << X87Oracle::Hex(B) << " + " << X87Oracle::Hex(C)
-                          << ": soft " << X87Oracle::Describe(Soft) << ", x87 " << X87Oracle::Describe(Hard);
-        }
+        Mismatches += !Agree(Soft, Hard, i, [&](std::ostream& Out) {
+            Out << X87Oracle::Hex(A) << " * " << X87Oracle::Hex(B) << " + " << X87Oracle::Hex(C);
+        });
     }
     EXPECT_EQ(Mismatches, 0);
 }
@@ -244,12 +256,10 @@ TEST(SoftExtendedRandom, TakesADoubleOperandAsTheX87UnitDoes)
         for (const TOperation Op : {TOperation::Add, TOperation::Multiply}) {
             const X87Oracle::TOutcome Hard = X87Oracle::HardwareWithDouble(Op, A, B);
             const X87Oracle::TOutcome Soft = X87Oracle::SoftWithDouble(Op, X87Oracle::FromHardware(A), B);
-            if (Soft != Hard) {
-                ++Mismatches;
-                ADD_FAILURE() << "case " << i << ": " << X87Oracle::Hex(A) << " " << X87Oracle::OperationName(Op) << " double "
-                              << std::hex << std::bit_cast<std::uint64_t>(B) << std::dec << ": soft " << X87Oracle::Describe(Soft)
-                              << ", x87 " << X87Oracle::Describe(Hard);
-            }
+            Mismatches += !Agree(Soft, Hard, i, [&](std::ostream& Out) {
+                Out << X87Oracle::Hex(A) << " " << X87Oracle::OperationName(Op) << " double " << std::hex
+                    << std::bit_cast<std::uint64_t>(B);
+            });
         }
     }
     EXPECT_EQ(Mismatches, 0);
@@ -286,12 +296,10 @@ TEST(SoftExtendedRandom, MultipliesThenAddsDoublesAsTheX87UnitDoes)
         const double C = (i % 2) ? NearDouble(Operands, (i % 4 == 1) ? -Product : Product) : Arriving(Operands.AnyDouble());
         const X87Oracle::TOutcome Hard = HardwareMultiplyThenAddDoubles(A, B, C);
         const X87Oracle::TOutcome Soft = SoftMultiplyThenAddDoubles(A, B, C);
-        if (Soft != Hard) {
-            ++Mismatches;
-            ADD_FAILURE() << "case " << i << ": " << X87Oracle::Hex(A) << " * double " << std::hex << std::bit_cast<std::uint64_t>(B)
-                          << " + double " << std::bit_cast<std::uint64_t>(C) << std::dec << ": soft " << X87Oracle::Describe(Soft)
-                          << ", x87 " << X87Oracle::Describe(Hard);
-        }
+        Mismatches += !Agree(Soft, Hard, i, [&](std::ostream& Out) {
+            Out << X87Oracle::Hex(A) << " * double " << std::hex << std::bit_cast<std::uint64_t>(B) << " + double "
+                << std::bit_cast<std::uint64_t>(C);
+        });
     }
     EXPECT_EQ(Mismatches, 0);
 }
