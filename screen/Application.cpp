@@ -1,6 +1,7 @@
 #include "screen/Application.h"
 
 #include "desktop/ErrorBoxReach.h"
+#include "screen/DisplayMemory.h"
 
 #include <QFileInfo>
 #include <QPointer>
@@ -32,6 +33,7 @@ TApplication::~TApplication()
 void TApplication::Initialize()
 {
     FTitle = QFileInfo(applicationFilePath()).completeBaseName();
+    KeepDisplayMemory();
     // Drawn now, while memory is there: a box opened because memory ran out would otherwise
     // copy every size of the window icon, up to 256 pixels, and fail in the copy.
     FErrorBoxIcon = QIcon(windowIcon().pixmap(QSize(16, 16)));
