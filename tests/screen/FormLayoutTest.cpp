@@ -215,6 +215,31 @@ private slots:
             QCOMPARE(Button->font().pixelSize(), 11);
     }
 
+    // Each text is laid out a glyph after another, unkerned, as the original platform draws: Liberation
+    // Sans kerns "11" in "Area = 119.24 units²" and "Tr" in "Scalene Triangle" when Qt shapes them.
+    void textsAreSetGlyphByGlyph()
+    {
+        QTest::mouseClick(Form->SpeedButtonNonConvexPolygon2, Qt::LeftButton);
+        QStringList Checked;
+        for (const QWidget* Widget : Form->findChildren<QWidget*>()) {
+            QString Text;
+            if (const auto* Label = qobject_cast<const TLabel*>(Widget))
+                Text = Label->text();
+            else if (const auto* Button = qobject_cast<const TSpeedButton*>(Widget))
+                Text = Button->text();
+            if (Text.isEmpty())
+                continue;
+            const QFontMetricsF Metrics(Widget->font());
+            qreal GlyphByGlyph = 0;
+            for (const QChar Character : Text)
+                GlyphByGlyph += Metrics.horizontalAdvance(Character);
+            QCOMPARE(Metrics.horizontalAdvance(Text), GlyphByGlyph);
+            Checked.append(Text);
+        }
+        QVERIFY(Checked.contains(QStringLiteral("Scalene Triangle")));
+        QVERIFY(Checked.contains(QStringLiteral("Area = 119.24 units²")));
+    }
+
     void onlyTheNFieldTakesTheFocus()
     {
         for (const QWidget* Widget : Form->findChildren<QWidget*>()) {
