@@ -1,5 +1,6 @@
-// Each interaction as the user meets it on an X server: from the input sent through XTest to the
-// last drawing on the picture that DAMAGE reports, for every shape button's click and a typed N,
+// Each interaction as the user meets it on an X server: from the input sent through XTest (a
+// click's release, which acts, after its press) to the last drawing on the picture that DAMAGE
+// reports, for every shape button's click and a typed N,
 // beside a Qt Widgets peer that repaints a 600 × 400 image on the same input
 // (bench/ImageRepaintWindow.cpp). Both run side by side for the whole run. Each block times
 // BlockSize inputs on one and then on the other, the order turned from block to block, so that

@@ -78,7 +78,8 @@ void TInteractionWatch::MoveTo(int x, int y)
 
 void TInteractionWatch::Click(TArea Area)
 {
-    SendButton();
+    SendButton(XCB_BUTTON_PRESS);
+    SendButton(XCB_BUTTON_RELEASE);
     LastDrawing(TClock::now(), Area, Settle);
 }
 
@@ -96,9 +97,14 @@ void TInteractionWatch::KeyWithControl(xcb_keysym_t Keysym, TArea Area)
 
 double TInteractionWatch::TimedClick(TArea Area)
 {
+    // A hand holds the button down for some 100 ms, and a button acts on its release: the press
+    // and what it draws (a pressed button) come first, untimed, as the user sees them before
+    // letting go.
+    SendButton(XCB_BUTTON_PRESS);
+    LastDrawing(TClock::now(), Screen, Quiet);
     Drain();
     const TClock::time_point Sent = TClock::now();
-    SendButton();
+    SendButton(XCB_BUTTON_RELEASE);
     return SecondsToLastDrawing(Sent, Area);
 }
 
@@ -118,11 +124,10 @@ double TInteractionWatch::SecondsToLastDrawing(TClock::time_point Sent, TArea Ar
     return std::chrono::duration<double>(Drawn - Sent).count();
 }
 
-void TInteractionWatch::SendButton()
+void TInteractionWatch::SendButton(std::uint8_t Type)
 {
     xcb_connection_t* X = FConnection.X();
-    xcb_test_fake_input(X, XCB_BUTTON_PRESS, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
-    xcb_test_fake_input(X, XCB_BUTTON_RELEASE, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+    xcb_test_fake_input(X, Type, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
     xcb_flush(X);
 }
 

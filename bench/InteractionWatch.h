@@ -30,13 +30,15 @@ public:
     void Key(xcb_keysym_t Keysym, TArea Area);
     void KeyWithControl(xcb_keysym_t Keysym, TArea Area);
 
-    // Seconds from sending the input to the last drawing in Area; throws std::runtime_error when
-    // nothing is drawn there within five seconds.
+    // Seconds from sending the input (a click's release, its press sent and drawn before) to the
+    // last drawing in Area; throws std::runtime_error when nothing is drawn there within five
+    // seconds.
     double TimedClick(TArea Area);
     double TimedKey(xcb_keysym_t Keysym, TArea Area);
 
 private:
-    void SendButton();
+    // XCB_BUTTON_PRESS or XCB_BUTTON_RELEASE of the first button.
+    void SendButton(std::uint8_t Type);
     void SendKey(xcb_keysym_t Keysym, bool WithControl);
     xcb_keycode_t Keycode(xcb_keysym_t Keysym) const;
     // The time of the last drawing in Area, or none when nothing came there within FirstWithin
