@@ -6,7 +6,10 @@
 #include "runtime/Hypot.h"
 #include "runtime/IntegerMath.h"
 
+#include <array>
+#include <cstddef>
 #include <iterator>
+#include <span>
 
 namespace ShapeCatalogue {
 
@@ -58,6 +61,28 @@ double HeronRoot(RunTime::TExtended s, double a, double b, double c)
 {
     return static_cast<double>(RunTime::Sqrt((s - a) * s * (s - b) * (s - c)));
 }
+
+// Vertices First, First + 1, ... of the N-gon with N = Divisor. Only N = 0 can fault, with
+// 0 / 0 at vertex 0, and N = 0 is one chunk: its vertex N is vertex 0, and its NaN fails even
+// where the arithmetic gives it quietly. No other vertex is a NaN, so a chunk's last vertex
+// tested the same way changes nothing elsewhere.
+std::array<double, 2> ComputeVertices(RunTime::TExtended Divisor, RunTime::TExtended Turn, std::int32_t First,
+                                      std::span<TRealPoint> Vertices)
+{
+    const auto End = static_cast<std::int32_t>(First + std::ssize(Vertices));
+    for (std::int32_t i = First; i < End; ++i) {
+        const double Angle = static_cast<double>((RunTime::TExtended(i) * Turn) / Divisor);
+        const RunTime::TDoubleSinCos Vertex = RunTime::DoubleSinCos(Angle);
+        Vertices[static_cast<std::size_t>(i - First)] = RealPoint(Vertex.Cos, Vertex.Sin);
+    }
+    const TRealPoint& Last = Vertices.back();
+    return {Last.x, Last.y};
+}
+
+// Every vertex is independent of the others, so chunks of them go to the program's workers, each
+// under a watch of its own: FIGURE. Below two chunks (N < 8191) the caller builds alone.
+// ShapeCatalogueTest's ChunkedCircle rows compare each chunked build with one chunk, bit for bit.
+constexpr std::ptrdiff_t CircleChunkVertices = 4096;
 
 } // namespace
 
@@ -113,6 +138,11 @@ TRealPointArray BuildNonConvexPolygon1()
 
 TRealPointArray BuildCircleApproximation(std::int32_t N)
 {
+    return BuildCircleApproximation(N, RunTime::ProgramChunkWorkers(), CircleChunkVertices);
+}
+
+TRealPointArray BuildCircleApproximation(std::int32_t N, RunTime::TChunkWorkers& Workers, std::ptrdiff_t ChunkVertices)
+{
     // The vertex count and the storage size of two doubles per vertex are 32-bit values; both
     // are checked before any storage is obtained.
     const std::int32_t Count = RunTime::CheckedAdd(N, 1);
@@ -125,21 +155,13 @@ TRealPointArray BuildCircleApproximation(std::int32_t N)
     // the test of the N-gon's High before its display.
     PolygonLibrary::CheckHigh(N);
 
-    const RunTime::TExtended TwoPi = RunTime::TwoPi();
-    // Only N = 0 can fault, with 0 / 0 at vertex 0, so one watch serves the whole loop. Vertex N
-    // is vertex 0 then, and its NaN fails even where the arithmetic gives it quietly.
-    RunTime::Watched(
-        [](RunTime::TExtended Divisor, RunTime::TExtended Turn, std::span<TRealPoint> Vertices) {
-            const auto Stored = static_cast<std::int32_t>(Vertices.size());
-            for (std::int32_t i = 0; i < Stored; ++i) {
-                const double Angle = static_cast<double>((RunTime::TExtended(i) * Turn) / Divisor);
-                const RunTime::TDoubleSinCos Vertex = RunTime::DoubleSinCos(Angle);
-                Vertices[static_cast<std::size_t>(i)] = RealPoint(Vertex.Cos, Vertex.Sin);
-            }
-            const TRealPoint& Last = Vertices.back();
-            return std::array<double, 2>{Last.x, Last.y};
-        },
-        RunTime::TExtended(N), TwoPi, std::span<TRealPoint>(Polygon));
+    const std::span<TRealPoint> Vertices(Polygon);
+    const auto ComputeChunk = [Divisor = RunTime::TExtended(N), Turn = RunTime::TwoPi(),
+                               Vertices](std::ptrdiff_t Begin, std::ptrdiff_t End) {
+        RunTime::Watched(ComputeVertices, Divisor, Turn, static_cast<std::int32_t>(Begin),
+                         Vertices.subspan(static_cast<std::size_t>(Begin), static_cast<std::size_t>(End - Begin)));
+    };
+    Workers.RunChunks(Count, ChunkVertices, ComputeChunk);
     return Polygon;
 }
 

@@ -5,8 +5,10 @@
 #pragma once
 
 #include "geometry/PolygonLibrary.h"
+#include "runtime/ChunkedWork.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
@@ -50,6 +52,11 @@ PolygonLibrary::TRealPointArray BuildNonConvexPolygon1();
 // vertex is computed like the others, so it repeats vertex 0 only to within rounding. An N above
 // 65536 fails with the range error once its storage is obtained, before any vertex is computed.
 PolygonLibrary::TRealPointArray BuildCircleApproximation(std::int32_t N);
+
+// The same, its vertices computed in chunks of ChunkVertices by the caller and Workers: the
+// program's builder is this with its own workers and CircleChunkVertices.
+PolygonLibrary::TRealPointArray BuildCircleApproximation(std::int32_t N, RunTime::TChunkWorkers& Workers,
+                                                         std::ptrdiff_t ChunkVertices);
 
 double HeronArea(std::span<const TRealPoint, 4> Triangle);
 

@@ -1,7 +1,8 @@
 // The shape catalogue without the window: the view windows' exact bounds for a 600 × 400
 // picture and their faults for a picture of no height, the N-gon's vertices against a
 // quadruple-precision reference, the order of its overflow, storage and range checks, and
-// Heron's area against the shoelace area and the order of its faults.
+// Heron's area against the shoelace area and the order of its faults; the N-gon built in chunks
+// over 0, 1 and 3 workers against the one-chunk build, bit for bit.
 #include "catalogue/ShapeCatalogue.h"
 
 #include "errors/Errors.h"
@@ -16,13 +17,17 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
 #include <ostream>
+#include <string>
+#include <tuple>
 #include <typeinfo>
 
 namespace {
@@ -94,6 +99,73 @@ TEST(ShapeCatalogueTest, CircleVerticesAreTheCosineAndSineOfTheirAngles)
             }
         }
     }
+}
+
+// Whether two lists hold the same doubles bit for bit (a NaN or the sign of a zero included).
+bool SameBits(const PolygonLibrary::TRealPointArray& First, const PolygonLibrary::TRealPointArray& Second)
+{
+    const std::span<const TRealPoint> A(First);
+    const std::span<const TRealPoint> B(Second);
+    return A.size() == B.size() && std::equal(A.begin(), A.end(), B.begin(), [](const TRealPoint& P, const TRealPoint& Q) {
+               return std::bit_cast<std::uint64_t>(P.x) == std::bit_cast<std::uint64_t>(Q.x) &&
+                      std::bit_cast<std::uint64_t>(P.y) == std::bit_cast<std::uint64_t>(Q.y);
+           });
+}
+
+PolygonLibrary::TRealPointArray BuildCircleInOneChunk(std::int32_t N)
+{
+    RunTime::TChunkWorkers NoWorkers(0);
+    return BuildCircleApproximation(N, NoWorkers, std::numeric_limits<std::ptrdiff_t>::max());
+}
+
+struct TChunkedCircle {
+    const char* Name;
+    std::int32_t N;
+    std::ptrdiff_t ChunkVertices;
+};
+
+// N + 1 vertices are cut into chunks, the remainder below one chunk joining the last.
+const TChunkedCircle ChunkedCircles[] = {
+    {"OneVertexBelowTwoChunks", 62, 32},
+    {"TwoChunks", 63, 32},
+    {"TwoChunksTheLastOneVertexLonger", 64, 32},
+    {"SeveralChunksTheLastOneVertexShort", 32 * 7 - 2, 32},
+    {"SeveralChunksTheLastLonger", 1000, 32},
+    {"EveryVertexItsOwnChunk", 999, 1},
+    {"ProgramChunksOneVertexBelowTwo", 8190, 4096},
+    {"ProgramChunksTwo", 8191, 4096},
+    {"ProgramChunksLargestN", 65536, 4096},
+    {"SmallChunksLargestN", 65536, 100},
+};
+
+class ChunkedCircle : public ::testing::TestWithParam<std::tuple<int, TChunkedCircle>> {};
+
+TEST_P(ChunkedCircle, HasTheBitsOfTheOneChunkBuild)
+{
+    const auto& [Wanted, Case] = GetParam();
+    RunTime::TChunkWorkers Workers(Wanted);
+    ASSERT_EQ(Workers.Started(), Wanted);
+    EXPECT_TRUE(SameBits(BuildCircleApproximation(Case.N, Workers, Case.ChunkVertices), BuildCircleInOneChunk(Case.N)));
+}
+
+INSTANTIATE_TEST_SUITE_P(ZeroOneAndThreeWorkers, ChunkedCircle,
+                         ::testing::Combine(::testing::Values(0, 1, 3), ::testing::ValuesIn(ChunkedCircles)),
+                         [](const auto& Info) {
+                             return std::get<1>(Info.param).Name + std::string("With") +
+                                    std::to_string(std::get<0>(Info.param)) + "Workers";
+                         });
+
+TEST(ShapeCatalogueTest, ProgramsCircleHasTheBitsOfTheOneChunkBuild)
+{
+    EXPECT_TRUE(SameBits(BuildCircleApproximation(65536), BuildCircleInOneChunk(65536)));
+    EXPECT_TRUE(SameBits(BuildCircleApproximation(4096), BuildCircleInOneChunk(4096)));
+}
+
+TEST(ShapeCatalogueTest, ZeroGonFailsWithSeveralWorkers)
+{
+    RunTime::TChunkWorkers Workers(3);
+    EXPECT_TRUE(ThrowsWithMessage<RunTime::EInvalidOp>([&] { BuildCircleApproximation(0, Workers, 1); },
+                                                       "Invalid floating point operation"));
 }
 
 TEST(ShapeCatalogueTest, LargestCircleHasOneVertexPerEdgePlusTheClosingOne)
