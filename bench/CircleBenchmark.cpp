@@ -1,15 +1,17 @@
-// The N-gon builder beside the bare loop of the same formula with glibc's cosl and sinl (no
-// checks, storage obtained once outside the timing), the rejection of an N above 65536, which
-// obtains the storage and fails without computing a vertex, and on the N-gon's angles SinCos
-// beside DoubleSinCos, which the builder calls; and the part of a typed N that needs no Qt (the
-// N-gon built, its area and centroid, its estimate), whose ratio between the software type's build
-// and the x87 one's is what those builds' users wait for beyond the picture.
+// The N-gon builder, with the program's workers and with none, beside the bare loop of the same
+// formula with glibc's cosl and sinl (no checks, storage obtained once outside the timing), the
+// rejection of an N above 65536, which obtains the storage and fails without computing a vertex,
+// and on the N-gon's angles SinCos beside DoubleSinCos, which the builder calls; and the part of
+// a typed N that needs no Qt (the N-gon built, its area and centroid, its estimate), whose ratio
+// between the software type's build and the x87 one's is what those builds' users wait for
+// beyond the picture.
 #include "bench/References.h"
 #include "catalogue/ShapeCatalogue.h"
 #include "errors/Errors.h"
 #include "extended/DoubleSinCos.h"
 #include "geometry/PolygonLibrary.h"
 #include "raster/PixelCountArea.h"
+#include "runtime/ChunkedWork.h"
 
 #include <benchmark/benchmark.h>
 
@@ -44,6 +46,18 @@ void BM_BuildCircleApproximation(benchmark::State& State)
     const auto N = static_cast<std::int32_t>(State.range(0));
     for (auto _ : State) {
         PolygonLibrary::TRealPointArray Polygon = ShapeCatalogue::BuildCircleApproximation(N);
+        benchmark::DoNotOptimize(Polygon.data());
+    }
+    State.counters["workers"] = RunTime::ProgramChunkWorkers().Started();
+}
+
+// The same builder with no worker, the caller computing every chunk: the reference of the one above.
+void BM_BuildCircleApproximationOneThread(benchmark::State& State)
+{
+    const auto N = static_cast<std::int32_t>(State.range(0));
+    RunTime::TChunkWorkers NoWorkers(0);
+    for (auto _ : State) {
+        PolygonLibrary::TRealPointArray Polygon = ShapeCatalogue::BuildCircleApproximation(N, NoWorkers, 4096);
         benchmark::DoNotOptimize(Polygon.data());
     }
 }
@@ -117,6 +131,11 @@ BENCHMARK(BM_BareCircleLoop)->Arg(65536)->Unit(benchmark::kMicrosecond)->Compute
 BENCHMARK(BM_BuildCircleApproximation)
     ->Arg(3)
     ->Arg(999)
+    ->Arg(4096)
+    ->Arg(65536)
+    ->Unit(benchmark::kMicrosecond)
+    ->ComputeStatistics("min", Minimum);
+BENCHMARK(BM_BuildCircleApproximationOneThread)
     ->Arg(4096)
     ->Arg(65536)
     ->Unit(benchmark::kMicrosecond)
