@@ -213,10 +213,11 @@ TEST(ChunkedWorkTest, EveryThreadTakesAChunkInTheCallersFloatingPointEnvironment
     }
 }
 
-// A stack beyond any address space cannot be obtained, so no worker starts.
+// A stack the size of the whole address space cannot be obtained (half of it can, on a 32-bit
+// machine), so no worker starts.
 TEST(ChunkedWorkTest, WithoutWorkersTheCallerTakesEveryChunk)
 {
-    TChunkWorkers Workers(3, std::numeric_limits<std::size_t>::max() / 2);
+    TChunkWorkers Workers(3, std::numeric_limits<std::size_t>::max() - 4095);
     EXPECT_EQ(Workers.Started(), 0);
     const pthread_t Caller = pthread_self();
     std::vector<std::ptrdiff_t> Begins;
