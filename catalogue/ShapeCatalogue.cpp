@@ -81,11 +81,11 @@ std::array<double, 2> ComputeVertices(RunTime::TExtended Divisor, RunTime::TExte
 
 // Every vertex is independent of the others, so chunks of them go to the program's three workers
 // beside the caller, each under a watch of its own. A typed N = 65536 on screen (bench_interaction
-// TypedN/65536, medians) went from 4.45 to 2.9 ms in the x87 build and from 6.9 to 5.0 ms in the
-// software build; with everything on two cores from 4.3–4.8 to 3.6–3.7 and from 7.1–7.3 to
-// 5.4–5.8. The builder alone takes 0.77 ms beside its one-thread form's 2.26 (software 0.85 and
-// 2.67). Below two chunks (N < 8191) the caller builds alone. ShapeCatalogueTest's ChunkedCircle
-// rows compare each chunked build with one chunk, bit for bit.
+// TypedN/65536, medians) went from 4.0–4.1 to 2.3–2.5 ms in the x87 build and from 6.4 to
+// 4.2–4.5 ms in the software build; with everything on two cores from 3.5–3.6 to 2.8–3.1 and
+// from 5.8–5.9 to 4.5–5.1. The builder alone takes 0.77 ms beside its one-thread form's 2.26
+// (software 0.85 and 2.67). Below two chunks (N < 8191) the caller builds alone.
+// ShapeCatalogueTest's ChunkedCircle rows compare each chunked build with one chunk, bit for bit.
 constexpr std::ptrdiff_t CircleChunkVertices = 4096;
 
 } // namespace
