@@ -1,9 +1,16 @@
 // A text label that sizes itself to its text after every change of text or font. A
 // right-aligned label keeps its right edge, so bound numbers of any length end at the same
 // column; the others keep their left edge.
+//
+// It lays its text out once per change of text or font and uses that one layout both for its
+// size and to paint, where QLabel lays the text out once to size it and again at every paint
+// (together 1.0 M of a shape click's 3.7 M instructions, half of it saved). The layout follows
+// Qt's own plain-text drawing, so the label's rectangle and pixels are QLabel's:
+// LabelPaintTest compares both with a plain QLabel's.
 #pragma once
 
 #include <QLabel>
+#include <QTextLayout>
 
 class TLabel : public QLabel {
     Q_OBJECT
@@ -19,10 +26,16 @@ public:
 
 protected:
     void changeEvent(QEvent* Event) override;
+    void paintEvent(QPaintEvent* Event) override;
 
 private:
     void FitToText();
+    QSize LayOutText();
+    bool PaintsItsOwnText() const;
 
     TAlignment FAlignment;
     int FEdgeX;
+    // The caption as drawn, valid while the caption is one plain line (see LayOutText).
+    QTextLayout FLayout;
+    bool FLaidOut = false;
 };
