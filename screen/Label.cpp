@@ -12,6 +12,8 @@ TLabel::TLabel(QWidget* Parent, const QString& Caption, int EdgeX, int Top, TAli
     : QLabel(Caption, Parent), FAlignment(Alignment), FEdgeX(EdgeX)
 {
     setAlignment((Alignment == TAlignment::RightJustify ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop);
+    // Keeps the shaped glyphs after each layout, for the paints.
+    FLayout.setCacheEnabled(true);
     move(EdgeX, Top);
     FitToText();
 }
@@ -59,14 +61,13 @@ QSize TLabel::LayOutText()
     FLayout.setText(Caption);
     FLayout.setFont(Font);
     FLayout.setTextOption(Option);
-    // Keeps the shaped glyphs after endLayout, for the paint.
-    FLayout.setCacheEnabled(true);
     // Qt's line placement: each line on a whole pixel, one leading below the last.
     const qreal Leading = QFontMetricsF(Font).leading();
     qreal Height = -Leading;
     qreal Width = 0;
     FLayout.beginLayout();
     for (QTextLine Line = FLayout.createLine(); Line.isValid(); Line = FLayout.createLine()) {
+        // Qt's width for a line that never wraps.
         Line.setLineWidth(0x01000000);
         Height = std::ceil(Height + Leading);
         Line.setPosition(QPointF(0, Height));
@@ -77,8 +78,9 @@ QSize TLabel::LayOutText()
     return QRectF(0, 0, Width, Height).toAlignedRect().size();
 }
 
-// Fusion draws an item's text with the palette's brush of the label's role and nothing else;
-// another style, or a style sheet, may add to it, so it draws the text itself.
+// QLabel's paint under Fusion is the text drawn with the palette's brush of the label's role,
+// which paintEvent repeats. Another style or a style sheet may draw more (the Windows style
+// etches disabled text), so there QLabel paints.
 bool TLabel::PaintsItsOwnText() const
 {
     return FLaidOut && qstrcmp(style()->metaObject()->className(), "QFusionStyle") == 0;

@@ -61,7 +61,18 @@ std::unique_ptr<QLabel> PlainQLabelLike(const TLabel& Label)
     return Plain;
 }
 
-// Label's size is QLabel's size hint for its text and font, and it paints QLabel's pixels.
+// Whether an image holds more than one colour: a text drawn outside the label would leave none.
+bool HasInk(const QImage& Image)
+{
+    for (int y = 0; y < Image.height(); ++y)
+        for (int x = 0; x < Image.width(); ++x)
+            if (Image.pixel(x, y) != Image.pixel(0, 0))
+                return true;
+    return false;
+}
+
+// Label's size is QLabel's size hint for its text and font, and it paints QLabel's pixels, with
+// ink where its text shows anything but spaces.
 QString DifferenceFromQLabel(const TLabel& Label)
 {
     const std::unique_ptr<QLabel> Plain = PlainQLabelLike(Label);
@@ -69,7 +80,10 @@ QString DifferenceFromQLabel(const TLabel& Label)
         return QStringLiteral("%1 x %2, QLabel's size hint %3 x %4")
             .arg(Label.width()).arg(Label.height()).arg(Plain->sizeHint().width()).arg(Plain->sizeHint().height());
     Plain->setGeometry(Label.geometry());
-    return FirstDifference(const_cast<TLabel&>(Label).grab().toImage(), Plain->grab().toImage());
+    const QImage Drawn = const_cast<TLabel&>(Label).grab().toImage();
+    if (!Label.text().trimmed().isEmpty() && !HasInk(Drawn))
+        return QStringLiteral("no text drawn");
+    return FirstDifference(Drawn, Plain->grab().toImage());
 }
 
 // The edge a label keeps: the right one for a right-aligned label, else the left one.
