@@ -47,7 +47,8 @@ void TLabel::FitToText()
 QSize TLabel::LayOutText()
 {
     const QString Caption = text();
-    const bool PlainText = textFormat() == Qt::PlainText || (textFormat() == Qt::AutoText && !Qt::mightBeRichText(Caption));
+    const bool PlainText =
+        textFormat() == Qt::PlainText || (textFormat() == Qt::AutoText && !Qt::mightBeRichText(Caption));
     FLaidOut = PlainText && !Caption.isEmpty() && std::none_of(Caption.cbegin(), Caption.cend(), [](QChar Character) {
         return Character == u'\n' || Character == u'\r' || Character == u'\t' || Character == QChar(0x9c);
     });
