@@ -3,10 +3,11 @@
 // column; the others keep their left edge.
 //
 // It lays its text out once per change of text or font and uses that one layout both for its
-// size and to paint, where QLabel lays the text out once to size it and again at every paint
-// (together 1.0 M of a shape click's 3.7 M instructions, half of it saved). The layout follows
-// Qt's own plain-text drawing, so the label's rectangle and pixels are QLabel's:
-// LabelPaintTest compares both with a plain QLabel's.
+// size and to paint, where QLabel lays the text out for its size hint (three times) and again
+// at every paint. Under callgrind a shape click takes 3.28 M -> 3.02 M instructions (8 % of a
+// click): the labels' share 0.65 M -> 0.39 M. The layout follows Qt's own plain-text drawing,
+// so the label's rectangle and pixels are QLabel's: LabelPaintTest compares both with a plain
+// QLabel's, and fails on a layout kept after a font change or a right edge not kept.
 #pragma once
 
 #include <QLabel>
