@@ -1,12 +1,16 @@
-// PolygonCentroid against the same arithmetic written plainly without any checks, on the x87 unit
-// and in the software extended type, and the cost per coordinate of ScaleRealPolygon.
+// PolygonCentroid, as the program runs it and in one loop on one thread, against the same
+// arithmetic written plainly without any checks, on the x87 unit and in the software extended
+// type, and the cost per coordinate of ScaleRealPolygon.
 #include "catalogue/ShapeCatalogue.h"
 #include "extended/SoftExtended.h"
 #include "geometry/PolygonLibrary.h"
+#include "runtime/ChunkedWork.h"
 
 #include <benchmark/benchmark.h>
 
+#include <cstddef>
 #include <iterator>
+#include <limits>
 #include <span>
 #include <vector>
 
@@ -63,6 +67,22 @@ void BM_PolygonCentroid(benchmark::State& State)
     SetEdgeRate(State, Polygon.size() - 1);
 }
 
+// The same in one loop, with no worker: the reference of the program's form above, which in the
+// software type computes the edges' terms in chunks over its workers.
+void BM_PolygonCentroidOneLoop(benchmark::State& State)
+{
+    const auto Polygon = RegularPolygon(State.range(0));
+    RunTime::TChunkWorkers NoWorkers(0);
+    double Area;
+    TRealPoint Centroid;
+    for (auto _ : State) {
+        PolygonLibrary::PolygonCentroid(Polygon, Area, Centroid, NoWorkers, std::numeric_limits<std::ptrdiff_t>::max());
+        benchmark::DoNotOptimize(Area);
+        benchmark::DoNotOptimize(Centroid);
+    }
+    SetEdgeRate(State, Polygon.size() - 1);
+}
+
 template <typename TReal>
 void BM_PlainCentroidReference(benchmark::State& State)
 {
@@ -92,6 +112,7 @@ void BM_ScaleRealPolygon(benchmark::State& State)
 }
 
 BENCHMARK(BM_PolygonCentroid)->Arg(3)->Arg(50)->Arg(999)->Arg(65536);
+BENCHMARK(BM_PolygonCentroidOneLoop)->Arg(65536);
 BENCHMARK_TEMPLATE(BM_PlainCentroidReference, long double)->Arg(3)->Arg(50)->Arg(999)->Arg(65536);
 BENCHMARK_TEMPLATE(BM_PlainCentroidReference, RunTime::TSoftExtended)->Arg(3)->Arg(50)->Arg(999)->Arg(65536);
 BENCHMARK(BM_ScaleRealPolygon)->Arg(65536);

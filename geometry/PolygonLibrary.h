@@ -5,7 +5,9 @@
 
 #include "errors/Errors.h"
 #include "geometry/VertexArray.h"
+#include "runtime/ChunkedWork.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -40,6 +42,12 @@ public:
 // Area = half the shoelace sum, positive counterclockwise (world y up); Centroid = first moments
 // over 3 × twice the area. Area is written as soon as it is known, so it holds 0 after "Zero Area.".
 void PolygonCentroid(std::span<const TRealPoint> Polygon, double& Area, TRealPoint& Centroid);
+
+// The same, each edge's terms of the sums computed first in chunks of ChunkEdges by the caller
+// and Workers, and then summed in order by the caller: the program's centroid is this with its
+// own workers and its chunk size, one chunk on the x87 unit.
+void PolygonCentroid(std::span<const TRealPoint> Polygon, double& Area, TRealPoint& Centroid,
+                     RunTime::TChunkWorkers& Workers, std::ptrdiff_t ChunkEdges);
 
 // Two ways onto the pixel grid with the same points and the same first failure: every coordinate
 // by the extended evaluation, or Quick, the program's, which first maps a block of vertices in

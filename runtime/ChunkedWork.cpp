@@ -34,7 +34,7 @@ struct TChunkWorkers::TJob {
     }
 };
 
-TChunkWorkers::TChunkWorkers(int Wanted, std::size_t StackBytes)
+void TChunkWorkers::Start()
 {
     pthread_attr_t Attributes;
     if (pthread_attr_init(&Attributes) != 0)
@@ -49,6 +49,12 @@ TChunkWorkers::TChunkWorkers(int Wanted, std::size_t StackBytes)
         }
     }
     pthread_attr_destroy(&Attributes);
+}
+
+int TChunkWorkers::Started()
+{
+    std::call_once(StartOnce, &TChunkWorkers::Start, this);
+    return static_cast<int>(Threads.size());
 }
 
 TChunkWorkers::~TChunkWorkers()
@@ -93,14 +99,14 @@ void TChunkWorkers::Serve()
 
 void TChunkWorkers::Run(std::ptrdiff_t Count, std::ptrdiff_t ChunkSize, TBodyRef Body)
 {
-    const std::ptrdiff_t Chunks = Count / ChunkSize;
+    const std::ptrdiff_t Chunks = ChunkCount(Count, ChunkSize);
     if (Chunks < 2) {
         Body.Call(Body.Context, 0, Count);
         return;
     }
     TJob Current{Body, Count, ChunkSize, Chunks, {}, {}, {}, Chunks, {}};
     std::fegetenv(&Current.Environment);
-    const bool Shared = !Threads.empty() && !Busy.test_and_set(std::memory_order_acquire);
+    const bool Shared = Started() > 0 && !Busy.test_and_set(std::memory_order_acquire);
     if (Shared) {
         {
             const std::lock_guard Lock(Mutex);

@@ -23,14 +23,25 @@ public:
     // cost under 1 MiB of address space.
     static constexpr std::size_t DefaultStackBytes = 256 * 1024;
 
-    // Starts up to Wanted workers; where a thread cannot be had (an address-space limit, a
-    // process limit) there are fewer, and the caller takes the chunks they would have taken.
-    explicit TChunkWorkers(int Wanted, std::size_t StackBytes = DefaultStackBytes);
+    // Up to WantedWorkers workers, started when first needed (a run of two chunks or more, or Started);
+    // where a thread cannot be had (an address-space limit, a process limit) there are fewer,
+    // and the caller takes the chunks they would have taken.
+    explicit TChunkWorkers(int WantedWorkers, std::size_t WorkerStackBytes = DefaultStackBytes)
+        : Wanted(WantedWorkers), StackBytes(WorkerStackBytes)
+    {
+    }
     ~TChunkWorkers();
     TChunkWorkers(const TChunkWorkers&) = delete;
     TChunkWorkers& operator=(const TChunkWorkers&) = delete;
 
-    int Started() const noexcept { return static_cast<int>(Threads.size()); }
+    // Starts the workers if they are not yet started, and says how many there are.
+    int Started();
+
+    // How many chunks RunChunks cuts Count items into.
+    static std::ptrdiff_t ChunkCount(std::ptrdiff_t Count, std::ptrdiff_t ChunkSize) noexcept
+    {
+        return Count / ChunkSize;
+    }
 
     // Calls Body(Begin, End) once for each chunk of [0, Count): chunks of ChunkSize items, the
     // remainder below one chunk joining the last, so a count under two chunks runs in the caller
@@ -53,9 +64,13 @@ private:
     struct TJob;
 
     void Run(std::ptrdiff_t Count, std::ptrdiff_t ChunkSize, TBodyRef Body);
+    void Start();
     static void* WorkerMain(void* Workers);
     void Serve();
 
+    const int Wanted;
+    const std::size_t StackBytes;
+    std::once_flag StartOnce;
     std::mutex Mutex;
     std::condition_variable Wake;
     std::condition_variable Left;
@@ -67,7 +82,7 @@ private:
     std::vector<pthread_t> Threads;
 };
 
-// The program's workers, started on first use and joined at exit: a fixed three, so that a
+// The program's workers, started on first need and joined at exit: a fixed three, so that a
 // machine of two cores and one of sixteen split the work alike.
 TChunkWorkers& ProgramChunkWorkers();
 
