@@ -99,7 +99,6 @@ double CentroidCoordinate(double Sum, TExtended Divisor)
     return std::isfinite(Coordinate) ? Coordinate : RunTime::Watched(Quotient, Sum, Divisor);
 }
 
-
 // The plain pass, in one loop where the edges make one chunk, else with the terms of each chunk
 // computed by whichever thread takes it and summed in edge order here.
 TMomentSums PlainSums(std::span<const TRealPoint> Polygon, RunTime::TChunkWorkers& Workers, std::ptrdiff_t ChunkEdges)
@@ -126,8 +125,9 @@ TMomentSums PlainSums(std::span<const TRealPoint> Polygon, RunTime::TChunkWorker
 // workers. In the software build a typed N = 65536 on screen took 4.1–4.5 ms and takes 3.4–3.7
 // (bench_interaction TypedN/65536, medians; on two cores 4.7–4.9 and 4.1–4.5), and the
 // 65536-gon's centroid 1.36–1.38 ms beside 2.15–2.18 in one loop (bench_geometry
-// BM_PolygonCentroid/65536 and BM_PolygonCentroidOneLoop/65536). On the x87 unit the stored terms cost more than they save (the 65536-gon's
-// centroid 0.29 ms in one loop, 0.45 ms chunked), so its edges make one chunk.
+// BM_PolygonCentroid/65536 and BM_PolygonCentroidOneLoop/65536). On the x87 unit the stored terms
+// cost more than they save (the 65536-gon's centroid 0.29 ms in one loop, 0.45 ms chunked), so its
+// edges make one chunk.
 // ChunkedCentroidTest compares the chunked form with the one loop, bit for bit and fault for fault.
 #ifdef QUORVEL_X87_EXTENDED
 constexpr std::ptrdiff_t CentroidChunkEdges = std::numeric_limits<std::ptrdiff_t>::max();

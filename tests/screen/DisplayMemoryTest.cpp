@@ -12,6 +12,15 @@
 
 #include <memory>
 
+// gcc names the address sanitizer by a macro, clang 14 only through __has_feature.
+#if defined(__SANITIZE_ADDRESS__)
+#define QUORVEL_ADDRESS_SANITIZER
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QUORVEL_ADDRESS_SANITIZER
+#endif
+#endif
+
 namespace {
 
 long MinorFaults()
@@ -29,7 +38,7 @@ class TDisplayMemoryTest : public QObject {
 private slots:
     void typedNReusesTheMemoryOfTheDisplaysBefore()
     {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(QUORVEL_ADDRESS_SANITIZER)
         QSKIP("the sanitizer's allocator holds freed blocks back in quarantine");
 #endif
         const auto Form = std::make_unique<TFormPolygonQuorvel>();
