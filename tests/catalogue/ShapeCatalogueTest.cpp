@@ -10,6 +10,7 @@
 #include "extended/Sqrt.h"
 #include "geometry/PolygonLibrary.h"
 #include "runtime/Hypot.h"
+#include "tests/support/AddressSanitizer.h"
 #include "tests/support/QuadOracle.h"
 #include "tests/support/ThrowsWithMessage.h"
 
@@ -192,14 +193,6 @@ TEST(ShapeCatalogueTest, CircleFailuresInTheOrderOfTheChecks)
     EXPECT_TRUE(ThrowsWithMessage<RunTime::EIntOverflow>([] { BuildCircleApproximation(-134217730); }, "Integer overflow"));
     EXPECT_TRUE(ThrowsWithMessage<RunTime::EIntOverflow>([] { BuildCircleApproximation(2147483647); }, "Integer overflow"));
 }
-
-#if defined(__SANITIZE_ADDRESS__)
-#define QUORVEL_ADDRESS_SANITIZER
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define QUORVEL_ADDRESS_SANITIZER
-#endif
-#endif
 
 // In an address space of 1 GiB the 2 GiB list of N = 134217726 cannot be obtained.
 [[noreturn]] void BuildTheLargestCircleInOneGigabyte()

@@ -2,6 +2,7 @@
 // and the N field keep a contrast of at least 4.5 : 1 against what is painted behind them.
 #include "QuorvelTestMain.h"
 
+#include "DarkPalette.h"
 #include "screen/FormPolygonQuorvel.h"
 
 #include <QAbstractButton>
@@ -15,16 +16,6 @@
 #include <cmath>
 
 namespace {
-
-// A dark theme such as Breeze Dark: light text on dark grey.
-QPalette DarkPalette()
-{
-    QPalette Palette(QColor(252, 252, 252), QColor(49, 54, 59), QColor(70, 76, 82), QColor(20, 22, 24),
-                     QColor(40, 44, 48), QColor(252, 252, 252), QColor(255, 255, 255), QColor(27, 30, 32),
-                     QColor(42, 46, 50));
-    Palette.setColor(QPalette::ButtonText, QColor(252, 252, 252));
-    return Palette;
-}
 
 // WCAG 2's relative luminance of an sRGB colour.
 double RelativeLuminance(const QColor& Colour)

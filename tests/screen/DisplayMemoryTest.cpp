@@ -5,21 +5,13 @@
 #include "screen/FormPolygonQuorvel.h"
 #include "screen/SpeedButton.h"
 #include "screen/SpinEdit.h"
+#include "tests/support/AddressSanitizer.h"
 
 #include <QTest>
 
 #include <sys/resource.h>
 
 #include <memory>
-
-// gcc names the address sanitizer by a macro, clang 14 only through __has_feature.
-#if defined(__SANITIZE_ADDRESS__)
-#define QUORVEL_ADDRESS_SANITIZER
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define QUORVEL_ADDRESS_SANITIZER
-#endif
-#endif
 
 namespace {
 

@@ -4,6 +4,7 @@
 // that Qt's text drawing treats apart (line breaks, tabs, right-to-left text, markup, spaces).
 #include "QuorvelTestMain.h"
 
+#include "DarkPalette.h"
 #include "desktop/WindowFont.h"
 #include "screen/FormPolygonQuorvel.h"
 #include "screen/Label.h"
@@ -19,16 +20,6 @@
 namespace {
 
 enum class TChange { None, DarkTheme, Palette, Disabled, Font, WindowsStyleDisabled };
-
-// A dark theme such as Breeze Dark: light text on dark grey.
-QPalette DarkPalette()
-{
-    QPalette Palette(QColor(252, 252, 252), QColor(49, 54, 59), QColor(70, 76, 82), QColor(20, 22, 24),
-                     QColor(40, 44, 48), QColor(252, 252, 252), QColor(255, 255, 255), QColor(27, 30, 32),
-                     QColor(42, 46, 50));
-    Palette.setColor(QPalette::ButtonText, QColor(252, 252, 252));
-    return Palette;
-}
 
 // The first pixel where two images differ, or an empty text where they are the same.
 QString FirstDifference(const QImage& Drawn, const QImage& Expected)
