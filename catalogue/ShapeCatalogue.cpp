@@ -84,12 +84,9 @@ std::array<double, 2> ComputeVertices(RunTime::TExtended Divisor, RunTime::TExte
 // TypedN/65536, medians) went from 4.0–4.1 to 2.3–2.5 ms in the x87 build and from 6.4 to
 // 4.2–4.5 ms in the software build; with everything on two cores from 3.5–3.6 to 2.8–3.1 and
 // from 5.8–5.9 to 4.5–5.1. The builder alone takes 0.77 ms beside its one-thread form's 2.26
-// (software 0.85 and 2.67). Chunks of 1024 rather than 4096 split a typed 4096 too: its builder
-// takes 107 µs in place of 141 on four cores and 115 on two (waking the workers costs most of the
-// rest), 3-4 % of its 0.9 ms on screen, and the 65536-gon's is unchanged (734 against 779 µs).
-// Below two chunks (N < 2047) the caller builds alone. ShapeCatalogueTest's ChunkedCircle rows
-// compare each chunked build with one chunk, bit for bit.
-constexpr std::ptrdiff_t CircleChunkVertices = 1024;
+// (software 0.85 and 2.67). Below two chunks (N < 8191) the caller builds alone.
+// ShapeCatalogueTest's ChunkedCircle rows compare each chunked build with one chunk, bit for bit.
+constexpr std::ptrdiff_t CircleChunkVertices = 4096;
 
 } // namespace
 

@@ -133,9 +133,9 @@ const TChunkedCircle ChunkedCircles[] = {
     {"SeveralChunksTheLastOneVertexShort", 32 * 7 - 2, 32},
     {"SeveralChunksTheLastLonger", 1000, 32},
     {"EveryVertexItsOwnChunk", 999, 1},
-    {"ProgramChunksOneVertexBelowTwo", 2046, 1024},
-    {"ProgramChunksTwo", 2047, 1024},
-    {"ProgramChunksLargestN", 65536, 1024},
+    {"ProgramChunksOneVertexBelowTwo", 8190, 4096},
+    {"ProgramChunksTwo", 8191, 4096},
+    {"ProgramChunksLargestN", 65536, 4096},
     {"SmallChunksLargestN", 65536, 100},
 };
 
