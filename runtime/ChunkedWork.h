@@ -49,17 +49,18 @@ public:
     // (rounding, and the x87 unit's precision). While another call is running, the caller runs
     // all of its chunks itself.
     template <typename TBody>
-    void RunChunks(std::ptrdiff_t Count, std::ptrdiff_t ChunkSize, TBody& Body)
+    void RunChunks(std::ptrdiff_t Count, std::ptrdiff_t ChunkSize, const TBody& Body)
     {
         Run(Count, ChunkSize,
-            {const_cast<void*>(static_cast<const void*>(&Body)),
-             [](void* Context, std::ptrdiff_t Begin, std::ptrdiff_t End) { (*static_cast<TBody*>(Context))(Begin, End); }});
+            {&Body, [](const void* Context, std::ptrdiff_t Begin, std::ptrdiff_t End) {
+                 (*static_cast<const TBody*>(Context))(Begin, End);
+             }});
     }
 
 private:
     struct TBodyRef {
-        void* Context;
-        void (*Call)(void* Context, std::ptrdiff_t Begin, std::ptrdiff_t End);
+        const void* Context;
+        void (*Call)(const void* Context, std::ptrdiff_t Begin, std::ptrdiff_t End);
     };
     struct TJob;
 
